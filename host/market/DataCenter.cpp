@@ -1,0 +1,25 @@
+#include "DataCenter.h"
+
+#include "CMarketDataStore.h"
+
+namespace {
+DataCenter *g_dataCenter = nullptr;
+}
+
+template <> DataCenter *CManualSingletonT<DataCenter>::instance()
+{
+    if (!g_dataCenter)
+        g_dataCenter = new DataCenter;
+    return g_dataCenter;
+}
+
+template <> void CManualSingletonT<DataCenter>::destroyInstance()
+{
+    delete g_dataCenter;
+    g_dataCenter = nullptr;
+}
+
+std::shared_ptr<CInstrumentDetail> DataCenter::getInstrument(const std::string &key) const
+{
+    return CSingletonT<CMarketDataStore>::instance()->findByKey(key);
+}

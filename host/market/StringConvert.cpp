@@ -1,0 +1,6 @@
+#include "StringConvert.h"
+
+QString sToQs(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), int(text.size()));
+}

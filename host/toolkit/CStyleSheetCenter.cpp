@@ -1,0 +1,67 @@
+#include "CStyleSheetCenter.h"
+
+#include "CUiResource.h"
+
+namespace {
+
+QString hex(const QColor &c)
+{
+    return c.name(QColor::HexRgb);
+}
+
+// Fills %1.. with the theme's colours: background, text, border, highlight,
+// tip, title.
+QString themed(const char *sheet)
+{
+    const CUiResource *ui = CSingletonT<CUiResource>::instance();
+    return QString::fromLatin1(sheet)
+        .arg(hex(ui->color(QStringLiteral("background"))),
+             hex(ui->color(QStringLiteral("text"))),
+             hex(ui->color(QStringLiteral("border"))),
+             hex(ui->color(QStringLiteral("highlight"))),
+             hex(ui->color(QStringLiteral("tip"))),
+             hex(ui->color(QStringLiteral("title"))));
+}
+
+} // namespace
+
+QString CStyleSheetCenter::getStyle(const SS_ControlType &type, void *)
+{
+    switch (type) {
+    case SS_Widget:
+        return themed("QWidget { background: %1; color: %2; }");
+    case SS_PushButton:
+        return themed("QPushButton { background: %6; color: %2; border: 1px solid %3;"
+                      " border-radius: 3px; padding: 2px 10px; }"
+                      " QPushButton:hover { border-color: %4; }"
+                      " QPushButton:disabled { color: %3; }");
+    case SS_LineEdit:
+        return themed("QLineEdit { background: %1; color: %2; border: 1px solid %3;"
+                      " padding: 2px 4px; selection-background-color: %4; }"
+                      " QLineEdit:focus { border-color: %4; }");
+    case SS_Label:
+        return themed("QLabel { color: %2; background: transparent; }");
+    case SS_ScrollBar:
+        return themed("QScrollBar:vertical { background: %1; width: 10px; margin: 0; }"
+                      " QScrollBar:horizontal { background: %1; height: 10px; margin: 0; }"
+                      " QScrollBar::handle { background: %3; border-radius: 4px; min-height: 24px; min-width: 24px; }"
+                      " QScrollBar::handle:hover { background: %4; }"
+                      " QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+                      " QScrollBar::add-page, QScrollBar::sub-page { background: none; }");
+    case SS_Dialog:
+        return themed("QDialog { background: %1; color: %2; border: 1px solid %3; }");
+    case SS_DialogTitle:
+        return themed("QWidget#dialog_title_bar { background: %6; color: %2; }");
+    case SS_MessageTip:
+        return themed("QLabel { background: %5; color: %2; border: 1px solid %3; padding: 4px 8px; }");
+    case SS_ListWidget:
+        return themed("QWidget { background: %1; color: %2; }");
+    case SS_TreeView:
+        return themed("QTreeView { background: %1; color: %2; border: 1px solid %3;"
+                      " alternate-background-color: %6; outline: 0; }"
+                      " QTreeView::item { height: 22px; }"
+                      " QTreeView::item:selected { background: %4; color: #ffffff; }"
+                      " QTreeView::item:hover { background: %6; }");
+    }
+    return QString();
+}

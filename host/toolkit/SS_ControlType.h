@@ -1,0 +1,18 @@
+#ifndef SS_CONTROLTYPE_H
+#define SS_CONTROLTYPE_H
+
+/** Control types for which CStyleSheetCenter has a style sheet. */
+enum SS_ControlType {
+    SS_Widget = 0,
+    SS_PushButton = 1,
+    SS_LineEdit = 2,
+    SS_Label = 3,
+    SS_ScrollBar = 4,
+    SS_Dialog = 5,
+    SS_DialogTitle = 6,
+    SS_MessageTip = 7,
+    SS_ListWidget = 8,
+    SS_TreeView = 14
+};
+
+#endif // SS_CONTROLTYPE_H

@@ -1,0 +1,136 @@
+#ifndef TC_CSTOCKTREEWIDGET_H
+#define TC_CSTOCKTREEWIDGET_H
+
+#include "EStockListFilterType.h"
+#include "tcwidgets_global.h"
+
+#include <CBaseWidget.h>
+
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QModelIndex>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVector>
+
+#include <memory>
+
+class QStandardItem;
+class QStandardItemModel;
+class QTreeView;
+struct CInstrumentDetail;
+struct RPCHistoryDataParamD;
+
+namespace TC {
+
+class CSuppleDialogTreeItem;
+
+/**
+ * @brief A checkable tree of markets, instrument categories and instruments,
+ * built from the host's instrument lists.
+ *
+ * The tree is built in the constructor and again by reload(). Checking a row
+ * checks its whole subtree and updates its ancestors (all children checked:
+ * checked; some: partially checked). The host can check rows by key, add rows
+ * of its own, replace the tree by a flat list of markets, show a node of
+ * expired contracts read from "../config/HistoryContracts.ini", and read back
+ * what the user checked.
+ *
+ * GUI thread only.
+ */
+class TCWIDGETS_EXPORT CStockTreeWidget : public CBaseWidget
+{
+    Q_OBJECT
+
+public:
+    /**
+     * Builds the first tree at once (filter eFilterAll). With
+     * @p showInstruments false the tree has market and category rows only.
+     */
+    explicit CStockTreeWidget(QWidget *parent = nullptr, bool showInstruments = true);
+    ~CStockTreeWidget() override;
+
+    /** Empties the tree; reload() builds it again. Emits nothing. */
+    void clear();
+    /** Builds the tree anew from the host's lists (nothing happens if the lists are empty). */
+    void reload();
+    /** Clears the view's selection; check states stay. */
+    void clearSelection();
+    /** Enables or disables the view (clicks and check boxes). */
+    void setEnable(bool enable);
+    /** Sets the filter of the next reload() and returns the previous one. */
+    EStockListFilterType setFilterID(EStockListFilterType filter);
+
+    /** Checks every market, every added row and the expired-contracts node. */
+    void checkAll();
+    /** Unchecks every market, every added row and the expired-contracts node. */
+    void unCheckAll();
+    /**
+     * Checks the rows whose texts are in @p keys ("SH" or "SZ" before a key
+     * restricts it to that market's children). Keys that name no row become
+     * new checked top-level rows and are what @p keys holds on return.
+     */
+    void setItemChecked(QVector<QString> &keys);
+    /** One step of setItemChecked() for the subtree of @p item; uses up the keys it matches. */
+    void recursiveCheck(CSuppleDialogTreeItem *item, QVector<QString> &keys);
+
+    /** Adds the instruments as checked top-level rows (once per instrument key). */
+    void addItem(QVector<std::shared_ptr<CInstrumentDetail>> &details);
+    /** Adds a top-level row for @p text, or sets the check state of the one that exists. */
+    void addData(QString text, bool checked);
+    /** The texts of the checked rows added by addData(), in ascending text order. */
+    QList<QString> getAddDataList();
+    /** The data center's records of the checked rows added by addItem(), in ascending key order. */
+    QVector<std::shared_ptr<CInstrumentDetail>> getAddStockDetailList();
+    /** Removes the rows added by addItem() (and the rows made for unknown keys by setItemChecked()). */
+    void clearAddItem();
+    /** Removes the rows added by addData(). */
+    void clearAddData();
+
+    /** Replaces the tree by one checkable row per market code. Emits nothing. */
+    void setCustomMarkets(const QStringList &markets);
+
+    /** Shows the expired-contracts node, read from the file now and at every later build. */
+    void addItemFutContracts();
+    /** Whether an expired contract is checked. */
+    bool reqHistoryFutContracts();
+    /** Appends the checked expired contracts, per section, to @p param. */
+    void fillHistroyFutContractsParam(RPCHistoryDataParamD &param);
+
+signals:
+    /** A build from the host's lists has finished; the tree may be read and set. */
+    void sigCreateTreeFinsh();
+    /** The user clicked a row. */
+    void sigItemClicked();
+
+protected:
+    void createUi();
+    void createTree();
+
+protected slots:
+    void slotItemClicked(QModelIndex);
+    void slotItemChanged(QStandardItem *);
+
+protected:
+    void themeChanged() override;
+
+private:
+    void createModel();
+    void emptyModel();
+    void discardHistoryRoot();
+
+    QMap<QString, CSuppleDialogTreeItem *> m_marketItems;
+    QMap<QString, QString> m_marketNames;
+    QTreeView *m_treeView;
+    QStandardItemModel *m_model;
+    QMap<QString, CSuppleDialogTreeItem *> m_addedItems;
+    QMap<QString, CSuppleDialogTreeItem *> m_addedData;
+    bool m_hasHistoryContracts;
+    CSuppleDialogTreeItem *m_historyRoot;
+    EStockListFilterType m_filterType;
+    bool m_showInstruments;
+};
+
+} // namespace TC
+
+#endif // TC_CSTOCKTREEWIDGET_H

@@ -1,0 +1,109 @@
+// Rows that the host adds: instruments (keyed by instrument key) and plain entries (keyed by text).
+#include "CStockTreeWidget.h"
+
+#include "TreeNodes.h"
+
+#include <CInstrumentDetail.h>
+#include <DataCenter.h>
+#include <StockListQuery.h>
+#include <StringConvert.h>
+
+#include <QtGui/QStandardItemModel>
+
+namespace TC {
+
+namespace {
+
+// A new top-level row with its state set before it enters the model, so
+// adding it reports no change.
+CSuppleDialogTreeItem *createAddedRow(const QString &text, Qt::CheckState state)
+{
+    auto *item = new CSuppleDialogTreeItem(text);
+    item->setCheckable(true);
+    item->setCheckState(state);
+    item->setFlags(TreeNodes::kNodeFlags);
+    return item;
+}
+
+void removeRows(QStandardItemModel *model, QMap<QString, CSuppleDialogTreeItem *> &rows)
+{
+    // Row numbers are taken one at a time: each removal shifts the rows behind it.
+    for (CSuppleDialogTreeItem *item : qAsConst(rows))
+        model->removeRow(item->row(), QModelIndex());
+    rows.clear();
+}
+
+} // namespace
+
+void CStockTreeWidget::addItem(QVector<std::shared_ptr<CInstrumentDetail>> &details)
+{
+    if (!m_model)
+        return;
+    for (int i = 0; i < details.size(); ++i) {
+        const std::shared_ptr<CInstrumentDetail> &record = details.at(i);
+        if (!record)
+            continue;
+        const QString key = sToQs(kqStockKey(record->marketCode, record->instrumentCode));
+        if (m_addedItems.contains(key))
+            continue;
+        const QString text = sToQs(record->instrumentCode) + QLatin1Char(' ') + sToQs(record->instrumentName);
+        CSuppleDialogTreeItem *item = createAddedRow(text, Qt::Checked);
+        m_model->appendRow(item);
+        m_addedItems.insert(key, item);
+    }
+}
+
+void CStockTreeWidget::addData(QString text, bool checked)
+{
+    if (!m_model)
+        return;
+    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+    const auto existing = m_addedData.constFind(text);
+    if (existing != m_addedData.constEnd()) {
+        existing.value()->setCheckable(true);
+        existing.value()->setCheckState(state);
+        return;
+    }
+    CSuppleDialogTreeItem *item = createAddedRow(text, state);
+    m_model->appendRow(item);
+    m_addedData.insert(text, item);
+}
+
+QList<QString> CStockTreeWidget::getAddDataList()
+{
+    QList<QString> texts;
+    for (auto it = m_addedData.constBegin(); it != m_addedData.constEnd(); ++it) {
+        if (it.value()->checkState() == Qt::Checked)
+            texts.append(it.key());
+    }
+    return texts;
+}
+
+QVector<std::shared_ptr<CInstrumentDetail>> CStockTreeWidget::getAddStockDetailList()
+{
+    QVector<std::shared_ptr<CInstrumentDetail>> records;
+    const DataCenter *center = CManualSingletonT<DataCenter>::instance();
+    for (auto it = m_addedItems.constBegin(); it != m_addedItems.constEnd(); ++it) {
+        if (it.value()->checkState() != Qt::Checked)
+            continue;
+        if (std::shared_ptr<CInstrumentDetail> record = center->getInstrument(it.key().toUtf8().toStdString()))
+            records.append(std::move(record));
+    }
+    return records;
+}
+
+void CStockTreeWidget::clearAddItem()
+{
+    if (m_model)
+        removeRows(m_model, m_addedItems);
+    m_addedItems.clear();
+}
+
+void CStockTreeWidget::clearAddData()
+{
+    if (m_model)
+        removeRows(m_model, m_addedData);
+    m_addedData.clear();
+}
+
+} // namespace TC
