@@ -9,18 +9,18 @@ QString hex(const QColor &c)
     return c.name(QColor::HexRgb);
 }
 
-// Fills %1.. with the theme's colours: background, text, border, highlight,
-// tip, title.
+// Fills the placeholders {background}, {text}, {border}, {highlight}, {tip}
+// and {title} with the current theme's colours.
 QString themed(const char *sheet)
 {
     const CUiResource *ui = CSingletonT<CUiResource>::instance();
-    return QString::fromLatin1(sheet)
-        .arg(hex(ui->color(QStringLiteral("background"))),
-             hex(ui->color(QStringLiteral("text"))),
-             hex(ui->color(QStringLiteral("border"))),
-             hex(ui->color(QStringLiteral("highlight"))),
-             hex(ui->color(QStringLiteral("tip"))),
-             hex(ui->color(QStringLiteral("title"))));
+    QString result = QString::fromLatin1(sheet);
+    static const char *const keys[] = {"background", "text", "border", "highlight", "tip", "title"};
+    for (const char *key : keys) {
+        const QString name = QString::fromLatin1(key);
+        result.replace(QLatin1Char('{') + name + QLatin1Char('}'), hex(ui->color(name)));
+    }
+    return result;
 }
 
 } // namespace
@@ -29,39 +29,39 @@ QString CStyleSheetCenter::getStyle(const SS_ControlType &type, void *)
 {
     switch (type) {
     case SS_Widget:
-        return themed("QWidget { background: %1; color: %2; }");
+        return themed("QWidget { background: {background}; color: {text}; }");
     case SS_PushButton:
-        return themed("QPushButton { background: %6; color: %2; border: 1px solid %3;"
+        return themed("QPushButton { background: {title}; color: {text}; border: 1px solid {border};"
                       " border-radius: 3px; padding: 2px 10px; }"
-                      " QPushButton:hover { border-color: %4; }"
-                      " QPushButton:disabled { color: %3; }");
+                      " QPushButton:hover { border-color: {highlight}; }"
+                      " QPushButton:disabled { color: {border}; }");
     case SS_LineEdit:
-        return themed("QLineEdit { background: %1; color: %2; border: 1px solid %3;"
-                      " padding: 2px 4px; selection-background-color: %4; }"
-                      " QLineEdit:focus { border-color: %4; }");
+        return themed("QLineEdit { background: {background}; color: {text}; border: 1px solid {border};"
+                      " padding: 2px 4px; selection-background-color: {highlight}; }"
+                      " QLineEdit:focus { border-color: {highlight}; }");
     case SS_Label:
-        return themed("QLabel { color: %2; background: transparent; }");
+        return themed("QLabel { color: {text}; background: transparent; }");
     case SS_ScrollBar:
-        return themed("QScrollBar:vertical { background: %1; width: 10px; margin: 0; }"
-                      " QScrollBar:horizontal { background: %1; height: 10px; margin: 0; }"
-                      " QScrollBar::handle { background: %3; border-radius: 4px; min-height: 24px; min-width: 24px; }"
-                      " QScrollBar::handle:hover { background: %4; }"
+        return themed("QScrollBar:vertical { background: {background}; width: 10px; margin: 0; }"
+                      " QScrollBar:horizontal { background: {background}; height: 10px; margin: 0; }"
+                      " QScrollBar::handle { background: {border}; border-radius: 4px; min-height: 24px; min-width: 24px; }"
+                      " QScrollBar::handle:hover { background: {highlight}; }"
                       " QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
                       " QScrollBar::add-page, QScrollBar::sub-page { background: none; }");
     case SS_Dialog:
-        return themed("QDialog { background: %1; color: %2; border: 1px solid %3; }");
+        return themed("QDialog { background: {background}; color: {text}; border: 1px solid {border}; }");
     case SS_DialogTitle:
-        return themed("QWidget#dialog_title_bar { background: %6; color: %2; }");
+        return themed("QWidget#dialog_title_bar { background: {title}; color: {text}; }");
     case SS_MessageTip:
-        return themed("QLabel { background: %5; color: %2; border: 1px solid %3; padding: 4px 8px; }");
+        return themed("QLabel { background: {tip}; color: {text}; border: 1px solid {border}; padding: 4px 8px; }");
     case SS_ListWidget:
-        return themed("QWidget { background: %1; color: %2; }");
+        return themed("QWidget { background: {background}; color: {text}; }");
     case SS_TreeView:
-        return themed("QTreeView { background: %1; color: %2; border: 1px solid %3;"
-                      " alternate-background-color: %6; outline: 0; }"
+        return themed("QTreeView { background: {background}; color: {text}; border: 1px solid {border};"
+                      " alternate-background-color: {title}; outline: 0; }"
                       " QTreeView::item { height: 22px; }"
-                      " QTreeView::item:selected { background: %4; color: #ffffff; }"
-                      " QTreeView::item:hover { background: %6; }");
+                      " QTreeView::item:selected { background: {highlight}; color: #ffffff; }"
+                      " QTreeView::item:hover { background: {title}; }");
     }
     return QString();
 }
