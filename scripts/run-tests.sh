@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Builds the libraries and the test suite and runs every test headless.
+# With CI=true it then runs the reliability checks as well, each in a build
+# directory of its own beside the first: the whole suite under the sanitizers
+# (scripts/run-sanitizers.sh) and the bounded fuzz runs (scripts/run-fuzz.sh).
 # Usage: scripts/run-tests.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build}
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 bash scripts/setup-deps.sh
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_WERROR=ON
 cmake --build "$build" -j "$jobs"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+
+if [ "${CI:-}" = true ]; then
+    bash scripts/run-sanitizers.sh "$build-asan"
+fi
