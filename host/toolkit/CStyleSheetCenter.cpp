@@ -9,18 +9,19 @@ QString hex(const QColor &c)
     return c.name(QColor::HexRgb);
 }
 
-// Fills %1.. with the theme's colours: background, text, border, highlight,
-// tip, title.
+// Fills %1 .. %6 with the theme's colours: background, text, border,
+// highlight, tip, title. Each placeholder is replaced by its own number;
+// QString::arg would hand the colours to the placeholders that a sheet
+// happens to use, in order, whatever their numbers.
 QString themed(const char *sheet)
 {
     const CUiResource *ui = CSingletonT<CUiResource>::instance();
-    return QString::fromLatin1(sheet)
-        .arg(hex(ui->color(QStringLiteral("background"))),
-             hex(ui->color(QStringLiteral("text"))),
-             hex(ui->color(QStringLiteral("border"))),
-             hex(ui->color(QStringLiteral("highlight"))),
-             hex(ui->color(QStringLiteral("tip"))),
-             hex(ui->color(QStringLiteral("title"))));
+    static const char *const keys[] = {"background", "text", "border", "highlight", "tip", "title"};
+    QString result = QString::fromLatin1(sheet);
+    for (int i = 0; i < 6; ++i)
+        result.replace(QLatin1Char('%') + QString::number(i + 1),
+                       hex(ui->color(QLatin1String(keys[i]))));
+    return result;
 }
 
 } // namespace
