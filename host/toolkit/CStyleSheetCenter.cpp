@@ -37,9 +37,10 @@ QString CStyleSheetCenter::getStyle(const SS_ControlType &type, void *)
                       " QPushButton:hover { border-color: %4; }"
                       " QPushButton:disabled { color: %3; }");
     case SS_LineEdit:
-        return themed("QLineEdit { background: %1; color: %2; border: 1px solid %3;"
-                      " padding: 2px 4px; selection-background-color: %4; }"
-                      " QLineEdit:focus { border-color: %4; }");
+        // The toolkit's line edit paints its frame itself (a nine-grid image),
+        // so the style leaves background and border to it.
+        return themed("QLineEdit { background: transparent; color: %2; border: none;"
+                      " padding: 2px 4px; selection-background-color: %4; selection-color: #ffffff; }");
     case SS_Label:
         return themed("QLabel { color: %2; background: transparent; }");
     case SS_ScrollBar:
