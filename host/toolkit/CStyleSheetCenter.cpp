@@ -53,7 +53,10 @@ QString CStyleSheetCenter::getStyle(const SS_ControlType &type, void *)
     case SS_Dialog:
         return themed("QDialog { background: %1; color: %2; border: 1px solid %3; }");
     case SS_DialogTitle:
-        return themed("QWidget#dialog_title_bar { background: %6; color: %2; }");
+        return themed("QWidget#dialog_title_bar { background: %6; color: %2; }"
+                      " QPushButton#dialog_close_button { background: transparent; color: %2;"
+                      " border: none; font-size: 16px; }"
+                      " QPushButton#dialog_close_button:hover { background: %4; color: #ffffff; }");
     case SS_MessageTip:
         return themed("QLabel { background: %5; color: %2; border: 1px solid %3; padding: 4px 8px; }");
     case SS_ListWidget:

@@ -2,6 +2,7 @@
 // window and theme switches.
 #include "EventRecorder.h"
 
+#include <CBaseDialog.h>
 #include <CJiuGongBackgroundPainter.h>
 #include <CLineEdit.h>
 #include <CMediumNormalButton.h>
@@ -369,9 +370,9 @@ void TestToolkitControls::styleSheetsCarryTheColoursTheyName()
 
 void TestToolkitControls::themeSwitchRestylesTheControls()
 {
-    QWidget window;
-    auto *button = new CMediumNormalButton(0, true, &window);
-    auto *edit = new CLineEdit(0, &window, false);
+    CBaseDialog dialog;
+    auto *button = new CMediumNormalButton(0, true, &dialog);
+    auto *edit = new CLineEdit(0, &dialog, false);
     CMessageTip::showTip(edit, eAlignBottom, QStringLiteral("tip"), 3, 300);
     CMessageTip *tip = CMessageTip::tipWindow();
     QVERIFY(tip);
@@ -381,6 +382,7 @@ void TestToolkitControls::themeSwitchRestylesTheControls()
 
     QVERIFY(button->styleSheet() != lightButton);
     QCOMPARE(button->styleSheet(), CStyleSheetCenter::getStyle(SS_PushButton, nullptr));
+    QCOMPARE(dialog.styleSheet(), CStyleSheetCenter::getStyle(SS_Dialog, nullptr));
     QCOMPARE(tip->styleSheet(), CStyleSheetCenter::getStyle(SS_MessageTip, nullptr));
     QCOMPARE(edit->styleSheet(), CStyleSheetCenter::getStyle(SS_LineEdit, nullptr));
     QCOMPARE(edit->backgroundColor(), ui()->color(QStringLiteral("background")));
