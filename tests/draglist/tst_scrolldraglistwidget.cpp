@@ -63,6 +63,12 @@ private slots:
     void draggingInAScrolledPanelMovesTheEntryUnderThePointer();
 
 private:
+    /**
+     * Gives the list @p contentHeight pixels of entries, shows the host
+     * window with the panel @p height pixels high and waits until it is on
+     * screen.
+     */
+    bool showPanel(int contentHeight, int height);
     CDragableList *list() const { return m_panel->getDragListWidget(); }
     CStandScrollBar *bar() const { return m_panel->findChild<CStandScrollBar *>(); }
 
@@ -98,6 +104,14 @@ void TestScrollDragListWidget::cleanup()
     m_panel = nullptr;
 }
 
+bool TestScrollDragListWidget::showPanel(int contentHeight, int height)
+{
+    fillTo(list(), contentHeight);
+    m_panel->setGeometry(0, 0, kPanelWidth, height);
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window);
+}
+
 void TestScrollDragListWidget::isAQtClassWithOneSlot()
 {
     const QMetaObject *meta = m_panel->metaObject();
@@ -115,10 +129,7 @@ void TestScrollDragListWidget::isAQtClassWithOneSlot()
 
 void TestScrollDragListWidget::listAndBarStandSideBySide()
 {
-    fillTo(list(), 1000);
-    m_panel->setGeometry(0, 0, kPanelWidth, 400);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(showPanel(1000, 400));
     QVERIFY(bar()->isVisibleTo(m_panel));
 
     const QRect listRect = list()->geometry();
@@ -183,10 +194,7 @@ void TestScrollDragListWidget::resizeFitsTheBar()
     QFETCH(int, valueChanges);
     QFETCH(int, listPosition);
 
-    fillTo(list(), 2000);
-    m_panel->setGeometry(0, 0, kPanelWidth, startHeight);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(showPanel(2000, startHeight));
     QCOMPARE(bar()->maximum(), 2000 - startHeight);
     bar()->setValue(startValue);
     QCOMPARE(list()->scrollPosition(), startValue);
@@ -209,10 +217,7 @@ void TestScrollDragListWidget::resizeFitsTheBar()
 
 void TestScrollDragListWidget::contentChangesWaitForTheNextResize()
 {
-    fillTo(list(), 300);
-    m_panel->setGeometry(0, 0, kPanelWidth, 400);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(showPanel(300, 400));
     QVERIFY(!bar()->isVisibleTo(m_panel));
 
     fillTo(list(), 1000);
@@ -241,10 +246,7 @@ void TestScrollDragListWidget::movingTheBarScrollsTheList()
     QFETCH(QString, action);
     QFETCH(int, position);
 
-    fillTo(list(), 1000);
-    m_panel->setGeometry(0, 0, kPanelWidth, 400);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(showPanel(1000, 400));
     QCOMPARE(bar()->maximum(), 600);
     QSignalSpy valueSpy(bar(), &QAbstractSlider::valueChanged);
 
@@ -261,10 +263,7 @@ void TestScrollDragListWidget::movingTheBarScrollsTheList()
 
 void TestScrollDragListWidget::draggingTheHandleScrollsTheListAlong()
 {
-    fillTo(list(), 1000);
-    m_panel->setGeometry(0, 0, kPanelWidth, 400);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(showPanel(1000, 400));
     QSignalSpy valueSpy(bar(), &QAbstractSlider::valueChanged);
 
     // The handle starts at the top of the bar; grab it there and pull it down.
