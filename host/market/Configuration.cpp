@@ -56,16 +56,20 @@ void replaceNulBytes(QByteArray &text, Repairs &repairs)
     }
 }
 
-// SimpleIni skips a section line without its "]", so the keys below it would
-// run on into the section above and replace that section's values. Such a
-// line is closed at its end instead: "[name" reads as "[name]".
+// SimpleIni skips a section line without its "]", but keeps pointing at the
+// name it had begun to read: the keys below it land in a section whose name
+// runs on to the end of the next key ("s\nkey"), or, where that name happens
+// to end cleanly, in the section above, replacing its values. Such a line is
+// closed at its end instead: "[name" reads as "[name]".
 void closeOpenSectionLines(QByteArray &text, Repairs &repairs)
 {
     std::vector<int> insertAt;
     const char *const data = text.constData();
     const int size = text.size();
+    // The parser skips a byte-order mark before the first line; so must we.
+    const int bomSize = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     int line = 1;
-    for (int start = 0; start < size; ++line) {
+    for (int start = bomSize; start < size; ++line) {
         int end = start;
         while (end < size && data[end] != '\n' && data[end] != '\r')
             ++end;

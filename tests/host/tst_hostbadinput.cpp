@@ -152,6 +152,8 @@ void HostBadInputTest::damagedFilesKeepEverythingReadable_data()
         << QByteArray("SH=a\nSZ=b\nHK=c") << 1;
     QTest::newRow("section line with no end and blanks, CRLF")
         << QByteArray("[SH]\r\nstocklist=a\r\n  [ SZ \t\r\nstocklist=b\r\n") << QByteArray("SH=a\nSZ=b") << 1;
+    QTest::newRow("section line with no end right after the byte-order mark")
+        << QByteArray("\xEF\xBB\xBF[s\nstocklist=a\n[SZ]\nstocklist=b\n") << QByteArray("s=a\nSZ=b") << 1;
     QTest::newRow("section line with no end as the last line")
         << QByteArray("[SH]\nstocklist=a\n[SZ") << QByteArray("SH=a\nSZ=") << 1;
     QTest::newRow("a lone bracket names no section")
