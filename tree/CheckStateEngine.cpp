@@ -36,6 +36,8 @@ bool listMirrorsRows(const CSuppleDialogTreeItem *parent)
 
 } // namespace
 
+const CheckStateEngine *CheckStateEngine::s_announcing = nullptr;
+
 CheckStateEngine::CheckStateEngine(QStandardItemModel *model)
     : QObject(model)
     , m_model(model)
@@ -324,9 +326,25 @@ void CheckStateEngine::announce()
              ++i)
             run.last = std::max(run.last, changed[i].last);
         const QModelIndex parent = run.parent ? run.parent->index() : QModelIndex();
+        // Receivers may change items again; such changes start batches of their own.
+        const CheckStateEngine *outerEngine = s_announcing;
+        const ChangedRows *outerRun = m_announced;
+        s_announcing = this;
+        m_announced = &run;
         emit m_model->dataChanged(m_model->index(run.first, run.column, parent),
                                   m_model->index(run.last, run.column, parent), roles);
+        m_announced = outerRun;
+        s_announcing = outerEngine;
     }
+}
+
+bool CheckStateEngine::isAnnouncing(const QStandardItem *item) const
+{
+    if (!m_announced || item->parent() != m_announced->parent)
+        return false;
+    const QModelIndex index = item->index();
+    return index.column() == m_announced->column && index.row() >= m_announced->first
+        && index.row() <= m_announced->last;
 }
 
 } // namespace TC

@@ -70,6 +70,15 @@ public:
     void itemChanged(CSuppleDialogTreeItem *item);
 
     /**
+     * True while this engine announces a run of rows that holds @p item. The
+     * model answers each announcement with an itemChanged for every item of
+     * the run (for anyone listening); those changes have been handled already.
+     */
+    bool isAnnouncing(const QStandardItem *item) const;
+    /** The engine announcing changes right now, or null (GUI thread only, like the tree). */
+    static const CheckStateEngine *announcing() { return s_announcing; }
+
+    /**
      * What setCheckState(@p state) on @p item followed by the change handler
      * does: if the state really changes and the item is in this engine's
      * model, the rules run for it. Call inside a batch.
@@ -117,6 +126,8 @@ private:
     std::vector<ChangedRows> m_changed;
     int m_depth = 0;
     bool m_wasBlocked = false;
+    const ChangedRows *m_announced = nullptr;
+    static const CheckStateEngine *s_announcing;
 };
 
 } // namespace TC

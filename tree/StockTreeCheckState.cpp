@@ -75,6 +75,11 @@ void CStockTreeWidget::slotItemChanged(QStandardItem *changed)
     CSuppleDialogTreeItem *item = TreeNodes::asNode(changed);
     if (!item)
         return;
+    // The model repeats the engine's announcement of a run of changed rows
+    // item by item; those changes were handled when they were made.
+    const CheckStateEngine *announcing = CheckStateEngine::announcing();
+    if (announcing && announcing->isAnnouncing(item))
+        return;
     CheckStateEngine *engine = CheckStateEngine::of(m_model);
     if (!engine || item->model() != m_model) {
         followRules(item);
