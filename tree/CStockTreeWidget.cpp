@@ -51,6 +51,10 @@ CStockTreeWidget::~CStockTreeWidget()
 void CStockTreeWidget::createUi()
 {
     m_treeView = new QTreeView(this);
+    // Every row is one line of text with a check box, of the height the
+    // style sheet fixes: the view need not measure rows one by one, which
+    // keeps changes to thousands of shown rows from costing a text layout each.
+    m_treeView->setUniformRowHeights(true);
     createTree();
     if (m_treeView)
         CStandScrollBar::attachWidget(this, m_treeView, true, true);
