@@ -44,7 +44,14 @@ void InstrumentPicker::reloadFromHost()
 
 std::shared_ptr<CInstrumentDetail> InstrumentPicker::currentRecord() const
 {
-    const int row = findText(currentText(), Qt::MatchExactly);
+    const QString typed = currentText().trimmed();
+    int row = findText(typed, Qt::MatchExactly);
+    if (row < 0 && !typed.isEmpty()) {
+        const QModelIndexList byCode = model()->match(model()->index(0, 0), Qt::DisplayRole,
+                                                      typed + QLatin1Char(' '), 2, Qt::MatchStartsWith);
+        if (byCode.size() == 1)
+            row = byCode.first().row();
+    }
     if (row < 0 || size_t(row) >= m_records.size())
         return nullptr;
     return m_records[size_t(row)];

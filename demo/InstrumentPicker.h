@@ -21,7 +21,11 @@ public:
 
     /** Fills the list again from the host's instrument lists. */
     void reloadFromHost();
-    /** The record of the current entry, or null if the text names none. */
+    /**
+     * The record of the current entry: the entry whose text is typed in full,
+     * or the only entry whose code is typed ("600000"); null if there is none
+     * or the code is ambiguous (000001 is an SH index and an SZ stock).
+     */
     std::shared_ptr<CInstrumentDetail> currentRecord() const;
     /** Makes the first entry whose text starts with @p prefix current; false if there is none. */
     bool selectByPrefix(const QString &prefix);

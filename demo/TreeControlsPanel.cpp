@@ -294,7 +294,7 @@ void TreeControlsPanel::addPickedInstrument()
 {
     std::shared_ptr<CInstrumentDetail> record = m_picker->currentRecord();
     if (!record) {
-        report(QStringLiteral("addItem: \"%1\" 不是列表中的合约").arg(m_picker->currentText()));
+        report(QStringLiteral("addItem: \"%1\" 不是列表中唯一的合约").arg(m_picker->currentText()));
         return;
     }
     QVector<std::shared_ptr<CInstrumentDetail>> details{record};

@@ -63,6 +63,7 @@ int main(int argc, char *argv[])
     window.show();
     const int rc = app.exec();
     if (options.quitAfterMs >= 0)
-        std::printf("tcdemo: window closed after %lld ms\n", static_cast<long long>(running.elapsed()));
+        std::printf("tcdemo: window closed after %lld ms (platform %s)\n", static_cast<long long>(running.elapsed()),
+                    qUtf8Printable(QGuiApplication::platformName()));
     return rc;
 }
