@@ -1,5 +1,7 @@
 #include "DemoMainWindow.h"
 
+#include "DragListColumn.h"
+#include "FormulaNameLauncher.h"
 #include "TreeControlsPanel.h"
 #include "TreeSignalMonitor.h"
 
@@ -30,7 +32,9 @@ QString windowStyleSheet()
     QStringList sheets;
     for (SS_ControlType type : {SS_Widget, SS_PushButton, SS_LineEdit, SS_Label, SS_ScrollBar})
         sheets << CStyleSheetCenter::getStyle(type, nullptr);
-    sheets << QStringLiteral("QPlainTextEdit { border: 1px solid %1; }"
+    // The toolkit's line edit paints its own frame, so the toolkit's sheet
+    // leaves QLineEdit bare; the host's plain line edits get a border here.
+    sheets << QStringLiteral("QPlainTextEdit, TreeControlsPanel QLineEdit, QSpinBox { border: 1px solid %1; }"
                              " QGroupBox { border: 1px solid %1; border-radius: 3px; margin-top: 1.1em;"
                              " padding-top: 4px; }"
                              " QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
@@ -51,6 +55,9 @@ DemoMainWindow::DemoMainWindow(const QString &dataDescription, QWidget *parent)
     m_controls = new TreeControlsPanel(m_tree);
     m_controls->setObjectName(QStringLiteral("treeControls"));
     m_monitor = new TreeSignalMonitor(m_tree, this);
+    m_dragList = new DragListColumn;
+    m_dragList->setObjectName(QStringLiteral("dragListColumn"));
+    m_formulaName = new FormulaNameLauncher(this, this);
 
     auto *controlsArea = new QScrollArea;
     controlsArea->setWidget(m_controls);
@@ -64,7 +71,9 @@ DemoMainWindow::DemoMainWindow(const QString &dataDescription, QWidget *parent)
     m_columns->setObjectName(QStringLiteral("columns"));
     m_columns->addWidget(controlsArea);
     m_columns->addWidget(createTreeColumn());
+    m_columns->addWidget(m_dragList);
     m_columns->setStretchFactor(1, 1);
+    m_columns->setSizes({430, 560, 370});
     setCentralWidget(m_columns);
 
     createToolBar();
@@ -78,6 +87,8 @@ DemoMainWindow::DemoMainWindow(const QString &dataDescription, QWidget *parent)
     connect(m_controls, &TreeControlsPanel::treeTouched, m_monitor, &TreeSignalMonitor::refreshSoon);
     connect(m_monitor, &TreeSignalMonitor::signalArrived, this, &DemoMainWindow::log);
     connect(m_monitor, &TreeSignalMonitor::statusChanged, this, &DemoMainWindow::showStatus);
+    connect(m_dragList, &DragListColumn::logged, this, &DemoMainWindow::log);
+    connect(m_formulaName, &FormulaNameLauncher::logged, this, &DemoMainWindow::log);
 
     log(dataDescription);
     showStatus(m_monitor->statusText());
@@ -96,6 +107,9 @@ void DemoMainWindow::createToolBar()
     m_darkTheme->setCheckable(true);
     m_darkTheme->setToolTip(QStringLiteral("CUiResource::setTheme(): every widget restyles itself in themeChanged()"));
     connect(m_darkTheme, &QAction::toggled, this, &DemoMainWindow::setDarkTheme);
+    bar->addSeparator();
+    bar->addAction(m_formulaName->action());
+    bar->addWidget(m_formulaName->resultLabel());
 }
 
 QWidget *DemoMainWindow::createTreeColumn()

@@ -5,6 +5,8 @@
 
 #include <QtWidgets/QMainWindow>
 
+class DragListColumn;
+class FormulaNameLauncher;
 class QAction;
 class QLabel;
 class QPlainTextEdit;
@@ -36,6 +38,8 @@ public:
     TreeSignalMonitor *monitor() const { return m_monitor; }
     QPlainTextEdit *eventLog() const { return m_log; }
     QAction *darkThemeAction() const { return m_darkTheme; }
+    DragListColumn *dragListColumn() const { return m_dragList; }
+    FormulaNameLauncher *formulaNameLauncher() const { return m_formulaName; }
 
     /** Appends a numbered line to the log. */
     void log(const QString &line);
@@ -55,6 +59,8 @@ private:
     QPlainTextEdit *m_log = nullptr;
     QLabel *m_status = nullptr;
     QAction *m_darkTheme = nullptr;
+    DragListColumn *m_dragList = nullptr;
+    FormulaNameLauncher *m_formulaName = nullptr;
     QSplitter *m_columns = nullptr;
     int m_logLines = 0;
 };

@@ -1,22 +1,34 @@
 #include "DemoScreenshots.h"
 
 #include "DemoMainWindow.h"
+#include "DragListColumn.h"
+#include "FormulaNameLauncher.h"
 #include "InstrumentPicker.h"
 #include "TreeControlsPanel.h"
 #include "TreeReadBack.h"
 #include "TreeSignalMonitor.h"
 #include "UserInput.h"
 
+#include <CDragableList.h>
+#include <CLineEdit.h>
+#include <CMessageTip.h>
+#include <CStandScrollBar.h>
 #include <CStockTreeWidget.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtGui/QScreen>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTreeView>
 
 namespace {
@@ -36,11 +48,13 @@ DemoScreenshots::DemoScreenshots(DemoMainWindow *window)
 std::vector<DemoScreenshots::State> DemoScreenshots::states()
 {
     return {
-        {QStringLiteral("01-tree-collapsed.png"), [this] { treeCollapsed(); }},
-        {QStringLiteral("02-tree-partly-checked.png"), [this] { marketsPartlyChecked(); }},
-        {QStringLiteral("03-expired-contracts.png"), [this] { expiredContracts(); }},
-        {QStringLiteral("04-custom-markets.png"), [this] { customMarkets(); }},
-        {QStringLiteral("05-dark-theme-stocks-with-hk.png"), [this] { darkThemeStocksWithHK(); }},
+        {QStringLiteral("01-tree-collapsed.png"), [this] { return treeCollapsed(); }},
+        {QStringLiteral("02-tree-partly-checked.png"), [this] { return marketsPartlyChecked(); }},
+        {QStringLiteral("03-expired-contracts.png"), [this] { return expiredContracts(); }},
+        {QStringLiteral("04-custom-markets.png"), [this] { return customMarkets(); }},
+        {QStringLiteral("05-dark-theme-stocks-with-hk.png"), [this] { return darkThemeStocksWithHK(); }},
+        {QStringLiteral("06-drag-list-scroll-bar.png"), [this] { return dragListWithBar(); }},
+        {QStringLiteral("07-formula-name-refused.png"), [this] { return dialogRefusingName(); }},
     };
 }
 
@@ -53,12 +67,16 @@ QStringList DemoScreenshots::writeAll(const QString &directory, QString *error)
         return written;
     }
     m_window->resize(windowSize());
+    // Centred on the screen, dialogs centred over the window and the tips
+    // beside their fields stay on it too, also on the small screen of the
+    // offscreen platform (800 by 600), which the window overhangs.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_window->move(screen->geometry().center() - QPoint(windowSize().width() / 2, windowSize().height() / 2));
     m_window->show();
     settle();
     for (const State &state : states()) {
-        state.prepare();
         const QString file = dir.absoluteFilePath(state.fileName);
-        if (!render().save(file, "PNG")) {
+        if (!state.shoot().save(file, "PNG")) {
             *error = QStringLiteral("cannot write %1").arg(file);
             return written;
         }
@@ -82,12 +100,13 @@ void DemoScreenshots::startFrom(bool withHistoryContracts)
     settle();
 }
 
-void DemoScreenshots::treeCollapsed()
+QPixmap DemoScreenshots::treeCollapsed()
 {
     startFrom(false);
+    return render();
 }
 
-void DemoScreenshots::marketsPartlyChecked()
+QPixmap DemoScreenshots::marketsPartlyChecked()
 {
     startFrom(false);
     setFieldText("checkKeysEdit", u("SH\n指数\n600030 中信证券\n600036 招商银行\n00700 腾讯控股\n830799 艾融软件"));
@@ -95,10 +114,10 @@ void DemoScreenshots::marketsPartlyChecked()
     clickCheckBox({u("上海证券交易所"), u("股票"), u("600000 浦发银行")});
     expand({u("上海证券交易所"), u("股票")});
     view()->scrollToTop();
-    settle();
+    return render();
 }
 
-void DemoScreenshots::expiredContracts()
+QPixmap DemoScreenshots::expiredContracts()
 {
     startFrom(true);
     const QString root = TreeReadBack::historyRootText();
@@ -109,10 +128,10 @@ void DemoScreenshots::expiredContracts()
     expand({root, QStringLiteral("DCE")});
     view()->scrollTo(rowAt({root}), QAbstractItemView::PositionAtTop);
     clickButton("requestHistoryButton");
-    settle();
+    return render();
 }
 
-void DemoScreenshots::customMarkets()
+QPixmap DemoScreenshots::customMarkets()
 {
     startFrom(false);
     clickButton("setCustomMarketsButton");
@@ -120,10 +139,10 @@ void DemoScreenshots::customMarkets()
     clickCheckBox({u("IB 银行间")});
     setFieldText("dataEdit", u("自选股 · 银行"));
     clickButton("addDataButton");
-    settle();
+    return render();
 }
 
-void DemoScreenshots::darkThemeStocksWithHK()
+QPixmap DemoScreenshots::darkThemeStocksWithHK()
 {
     startFrom(false);
     m_window->controls()->selectFilter(TC::eFilterStockWithHK);
@@ -138,7 +157,58 @@ void DemoScreenshots::darkThemeStocksWithHK()
     expand({u("香港联交所")});
     view()->scrollToBottom();
     m_window->darkThemeAction()->setChecked(true);
+    return render();
+}
+
+QPixmap DemoScreenshots::dragListWithBar()
+{
+    startFrom(false);
+    DragListColumn *column = m_window->dragListColumn();
+    column->splitter()->setSizes({420, 200});
     settle();
+    // Scroll down with the bar, move one entry, then start dragging another:
+    // the picture shows the drop line of the drag in progress.
+    CStandScrollBar *bar = column->scrollBar();
+    bar->setValue(bar->maximum() / 3);
+    CDragableList *list = column->list();
+    const int row = list->rowHeight();
+    const int x = list->width() / 2;
+    UserInput::pressAndMove(list, QPoint(x, row * 2 + row / 2), QPoint(x, row * 6));
+    UserInput::release(list, QPoint(x, row * 6));
+    UserInput::pressAndMove(list, QPoint(x, row * 9 + row / 2), QPoint(x, row * 4 + 2));
+    const QPixmap shot = render();
+    UserInput::release(list, QPoint(x, row * 4 + 2));
+    return shot;
+}
+
+QPixmap DemoScreenshots::dialogRefusingName()
+{
+    startFrom(false);
+    QPixmap shot;
+    // exec() runs its own event loop: act on the dialog from inside it, as a
+    // user would, then cancel it.
+    QTimer::singleShot(0, m_window, [this, &shot] {
+        auto *dialog = m_window->findChild<QDialog *>(QStringLiteral("formulaNameDialog"));
+        auto *edit = dialog ? dialog->findChild<CLineEdit *>() : nullptr;
+        if (!edit) {
+            qWarning("tcdemo: the formula name dialog did not open");
+            if (dialog)
+                dialog->reject();
+            return;
+        }
+        settle();
+        edit->selectAll();
+        UserInput::type(edit, u("MA交叉-5日"));
+        settle();
+        QList<QWidget *> windows{dialog};
+        if (CMessageTip *tip = CMessageTip::tipWindow(); tip && tip->isVisible())
+            windows << tip;
+        shot = renderWith(windows);
+        dialog->reject();
+    });
+    m_window->formulaNameLauncher()->action()->trigger();
+    settle();
+    return shot;
 }
 
 QTreeView *DemoScreenshots::view() const
@@ -214,4 +284,14 @@ QPixmap DemoScreenshots::render()
 {
     settle();
     return m_window->grab();
+}
+
+QPixmap DemoScreenshots::renderWith(const QList<QWidget *> &windows)
+{
+    QPixmap shot = render();
+    QPainter painter(&shot);
+    const QPoint origin = m_window->mapToGlobal(QPoint(0, 0));
+    for (QWidget *window : windows)
+        painter.drawPixmap(window->mapToGlobal(QPoint(0, 0)) - origin, window->grab());
+    return shot;
 }

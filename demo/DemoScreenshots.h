@@ -1,6 +1,7 @@
 #ifndef TCDEMO_DEMOSCREENSHOTS_H
 #define TCDEMO_DEMOSCREENSHOTS_H
 
+#include <QtCore/QList>
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -12,6 +13,7 @@ class DemoMainWindow;
 class QModelIndex;
 class QPixmap;
 class QTreeView;
+class QWidget;
 
 /**
  * Puts the demo window into a series of states by driving its controls as a
@@ -36,16 +38,18 @@ private:
     struct State
     {
         QString fileName;
-        std::function<void()> prepare;
+        std::function<QPixmap()> shoot;  ///< puts the window into the state and renders it
     };
     std::vector<State> states();
 
     void startFrom(bool withHistoryContracts);
-    void treeCollapsed();
-    void marketsPartlyChecked();
-    void expiredContracts();
-    void customMarkets();
-    void darkThemeStocksWithHK();
+    QPixmap treeCollapsed();
+    QPixmap marketsPartlyChecked();
+    QPixmap expiredContracts();
+    QPixmap customMarkets();
+    QPixmap darkThemeStocksWithHK();
+    QPixmap dragListWithBar();
+    QPixmap dialogRefusingName();
 
     QTreeView *view() const;
     QModelIndex rowAt(const QStringList &path) const;
@@ -55,6 +59,8 @@ private:
     void setFieldText(const char *objectName, const QString &text);
     void settle();
     QPixmap render();
+    /** The window with @p windows (dialogs, tips) painted where they stand over it. */
+    QPixmap renderWith(const QList<QWidget *> &windows);
 
     DemoMainWindow *m_window;
 };

@@ -17,7 +17,8 @@ QStringList expectedShots()
 {
     return {QStringLiteral("01-tree-collapsed.png"), QStringLiteral("02-tree-partly-checked.png"),
             QStringLiteral("03-expired-contracts.png"), QStringLiteral("04-custom-markets.png"),
-            QStringLiteral("05-dark-theme-stocks-with-hk.png")};
+            QStringLiteral("05-dark-theme-stocks-with-hk.png"), QStringLiteral("06-drag-list-scroll-bar.png"),
+            QStringLiteral("07-formula-name-refused.png")};
 }
 
 struct Run

@@ -1,13 +1,21 @@
 // The demo window driven as a user drives it: buttons, text fields, check
 // boxes and the theme switch, checked against the tree and what the window
 // reports in its log, result lines and status line.
+#include "FormulaNameDialogDriver.h"
+#include "TextTyping.h"
 #include "TreeFixture.h"
 
 #include <DemoMainWindow.h>
+#include <DragListColumn.h>
+#include <FormulaNameLauncher.h>
 #include <InstrumentPicker.h>
 #include <TreeControlsPanel.h>
 #include <TreeReadBack.h>
+#include <UserInput.h>
 
+#include <CDragableList.h>
+#include <CScrollDragListWidget.h>
+#include <CStandScrollBar.h>
 #include <CStyleSheetCenter.h>
 #include <CUiResource.h>
 #include <Configuration.h>
@@ -19,7 +27,10 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QSplitter>
 
+#include <functional>
 #include <memory>
 
 using namespace TreeFixture;
@@ -47,6 +58,12 @@ private slots:
     void customMarketsReplaceTheTree();
     void themeSwitchRestylesTreeThroughToolkit();
 
+    void dragListBarFollowsPanelHeightAfterResize_data();
+    void dragListBarFollowsPanelHeightAfterResize();
+    void draggingAnEntryMovesItAndIsLogged();
+    void formulaNameDialogShowsAcceptedName();
+    void formulaNameDialogRefusesNameAndCancels();
+
 private:
     template <typename T> T *child(const char *name) const
     {
@@ -58,6 +75,10 @@ private:
     QString logText() const { return m_window->eventLog()->toPlainText(); }
     QString status() const { return child<QLabel>("statusLine")->text(); }
     void settle();
+    /** Sets the panel's height by moving the splitter handle's position. */
+    void setPanelHeight(int height);
+    /** Triggers the dialog action and runs @p action inside the dialog; returns exec()'s result. */
+    int runFormulaDialog(const std::function<void(TC::CInputFormulaNameDialog &)> &action);
 
     std::unique_ptr<DemoMainWindow> m_window;
 };
@@ -331,6 +352,121 @@ void DemoWindowTest::themeSwitchRestylesTreeThroughToolkit()
     m_window->darkThemeAction()->trigger();
     QCOMPARE(treeView()->styleSheet(), light);
     QCOMPARE(m_window->styleSheet(), windowLight);
+}
+
+void DemoWindowTest::setPanelHeight(int height)
+{
+    QSplitter *splitter = m_window->dragListColumn()->splitter();
+    const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+    splitter->setSizes({height, total - height});
+    QTRY_COMPARE(m_window->dragListColumn()->panel()->height(), height);
+    settle();
+}
+
+void DemoWindowTest::dragListBarFollowsPanelHeightAfterResize_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("barLine");
+    // 24-pixel rows; the bar shows once the content is taller than the panel less 92.
+    QTest::newRow("short list") << 10 << 400 << u("滚动条隐藏: 内容高 ≤ 面板高 − 92 = 308");
+    QTest::newRow("just taller than the allowance")
+        << 13 << 400 << u("滚动条显示: 内容高 > 面板高 − 92 = 308\n范围 -88–-88 · 页步 308 · 值 -88");
+    QTest::newRow("long list") << 100 << 400 << u("滚动条显示: 内容高 > 面板高 − 92 = 308\n范围 0–2000 · 页步 308 · 值 0");
+}
+
+void DemoWindowTest::dragListBarFollowsPanelHeightAfterResize()
+{
+    QFETCH(int, entries);
+    QFETCH(int, height);
+    QFETCH(QString, barLine);
+    DragListColumn *column = m_window->dragListColumn();
+    child<QSpinBox>("dragListCountBox")->setValue(entries);
+    QCOMPARE(column->list()->count(), entries);
+    setPanelHeight(height);
+    const QString info = child<QLabel>("dragListBarInfo")->text();
+    QCOMPARE(info, u("面板高 %1 · 内容高 %2\n").arg(height).arg(entries * 24) + barLine);
+    QCOMPARE(column->scrollBar()->isVisibleTo(column->panel()), barLine.contains(u("显示")));
+
+    // Refilling leaves the bar as the last resize left it; the next resize fits it.
+    const bool shownBefore = column->scrollBar()->isVisibleTo(column->panel());
+    child<QSpinBox>("dragListCountBox")->setValue(entries == 100 ? 5 : 100);
+    settle();
+    QCOMPARE(column->scrollBar()->isVisibleTo(column->panel()), shownBefore);
+    setPanelHeight(height - 10);
+    QCOMPARE(column->scrollBar()->isVisibleTo(column->panel()), entries != 100);
+}
+
+void DemoWindowTest::draggingAnEntryMovesItAndIsLogged()
+{
+    CDragableList *list = m_window->dragListColumn()->list();
+    QCOMPARE(list->item(0), u("600000 浦发银行 · SH"));
+    const QString moved = list->item(1);
+    const int row = list->rowHeight();
+    const int x = list->width() / 2;
+    // Sent to the list directly: QTest moves the cursor, and the list lies
+    // beyond the offscreen platform's 800 by 600 screen.
+    UserInput::pressAndMove(list, QPoint(x, row + row / 2), QPoint(x, row * 4));
+    UserInput::release(list, QPoint(x, row * 4));
+    QCOMPARE(list->item(3), moved);
+    QVERIFY2(logText().contains(QStringLiteral("CDragableList::sigItemMoved(1, 3): ") + moved), qPrintable(logText()));
+}
+
+int DemoWindowTest::runFormulaDialog(const std::function<void(TC::CInputFormulaNameDialog &)> &action)
+{
+    QTimer::singleShot(0, m_window.get(), [this, action] {
+        auto *dialog = static_cast<TC::CInputFormulaNameDialog *>(
+            m_window->findChild<QDialog *>(QStringLiteral("formulaNameDialog")));
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        action(*dialog);
+    });
+    // A dialog that the action left open ends the test instead of hanging it.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, m_window.get(), [this] {
+        if (auto *dialog = m_window->findChild<QDialog *>(QStringLiteral("formulaNameDialog")))
+            dialog->done(-100);
+    });
+    watchdog.start(5000);
+    return m_window->formulaNameLauncher()->open();
+}
+
+void DemoWindowTest::formulaNameDialogShowsAcceptedName()
+{
+    const int result = runFormulaDialog([](TC::CInputFormulaNameDialog &dialog) {
+        FormulaNameDialogDriver driver(dialog);
+        QVERIFY(driver.complete());
+        QCOMPARE(driver.nameEdit->text(), u("MA交叉_5_20"));
+        TestSupport::replaceText(driver.nameEdit, u("均线_5"));
+        QVERIFY(driver.okButton->isEnabled());
+        QTest::mouseClick(driver.okButton, Qt::LeftButton);
+    });
+    QCOMPARE(result, 1);
+    QCOMPARE(child<QLabel>("formulaNameResult")->text(), u("公式名称: 均线_5"));
+    QVERIFY(logText().contains(u("CInputFormulaNameDialog::exec() = 1 (Accepted), getText() = \"均线_5\"")));
+
+    // The next dialog starts from the name accepted last.
+    runFormulaDialog([](TC::CInputFormulaNameDialog &dialog) {
+        QCOMPARE(dialog.getText(), u("均线_5"));
+        dialog.reject();
+    });
+}
+
+void DemoWindowTest::formulaNameDialogRefusesNameAndCancels()
+{
+    const int result = runFormulaDialog([](TC::CInputFormulaNameDialog &dialog) {
+        FormulaNameDialogDriver driver(dialog);
+        QVERIFY(driver.complete());
+        TestSupport::replaceText(driver.nameEdit, u("MA交叉-5日"));
+        QVERIFY(!driver.okButton->isEnabled());
+        QVERIFY(FormulaNameDialogDriver::tipShown());
+        QCOMPARE(FormulaNameDialogDriver::tipText(), refusedNameTip());
+        QTest::mouseClick(driver.cancelButton, Qt::LeftButton);
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(child<QLabel>("formulaNameResult")->text(), u("公式名称: 已取消"));
+    QVERIFY(logText().contains(u("CInputFormulaNameDialog::exec() = 0 (Rejected)")));
 }
 
 QTEST_MAIN(DemoWindowTest)
