@@ -86,7 +86,8 @@ QStringList DemoScreenshots::writeAll(const QString &directory, QString *error)
 }
 
 // Every state starts from the full tree under eFilterAll, collapsed, in the
-// light theme, with an empty log.
+// light theme, with an empty log. Once a state has switched the
+// expired-contracts node on, later builds keep it, as the tree does.
 void DemoScreenshots::startFrom(bool withHistoryContracts)
 {
     m_window->darkThemeAction()->setChecked(false);

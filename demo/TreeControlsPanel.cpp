@@ -245,10 +245,7 @@ QVector<QString> TreeControlsPanel::keysFromText(const QString &text)
 
 QStringList TreeControlsPanel::marketsFromText(const QString &text)
 {
-    QStringList markets;
-    for (const QString &key : keysFromText(text))
-        markets << key;
-    return markets;
+    return keysFromText(text).toList();
 }
 
 void TreeControlsPanel::clearResults()
