@@ -9,6 +9,7 @@ packages=(
     libsimpleini-dev libicu-dev
     fonts-wqy-microhei
     xvfb xauth
+    python3
     clang libclang-rt-dev
     doxygen gnuplot-nox
 )
