@@ -86,3 +86,9 @@ foreach(pc tcwidgets tchost)
         DESTINATION "${TC_INSTALL_PKGCONFIGDIR}"
         COMPONENT Development)
 endforeach()
+
+install(FILES
+    "${PROJECT_SOURCE_DIR}/docs/integration.md"
+    "${PROJECT_SOURCE_DIR}/docs/host-data.md"
+    DESTINATION "${CMAKE_INSTALL_DOCDIR}"
+    COMPONENT Development)
