@@ -7,11 +7,12 @@
 # 1. Every symbol listed in the expected file (as `nm -DC` prints it) is
 #    defined and exported by the module.
 # 2. Everything the module exports belongs to namespace TC (code, vtables,
-#    type information, thunks, sanitizer ODR indicators), apart from the
-#    linker's section markers and weak instantiations of standard library
-#    templates, which libstdc++ declares with default visibility. In
-#    particular nothing that the host layer defines is exported by the module
-#    as well: the module must reach the host only by reference.
+#    type information, thunks, AddressSanitizer's ODR indicators), apart from
+#    the linker's section markers and weak (vague-linkage) copies of the
+#    standard library's and Qt's templates and type information, which those
+#    libraries declare with default visibility. In particular nothing that
+#    the host layer defines is exported by the module as well: the module
+#    must reach the host only by reference.
 set -euo pipefail
 
 if [ $# -ne 3 ]; then
@@ -43,15 +44,19 @@ if [ -s "$work/missing" ]; then
 fi
 
 # What may be exported besides the module's own classes.
-allowed='^((vtable|typeinfo|typeinfo name|VTT) for |(non-)?virtual thunk to |__odr_asan\.)?TC::'
-allowed+='|^_init$|^_fini$|^_edata$|^_end$|^__bss_start$'
+# (nm cannot demangle the ODR indicators: they stay mangled, _ZN2TC = TC::.)
+allowed='^((vtable|typeinfo|typeinfo name|VTT) for |(non-)?virtual thunk to )?TC::'
+allowed+='|^__odr_asan\._ZN2TC|^_init$|^_fini$|^_edata$|^_end$|^__bss_start$'
 grep -Ev "$allowed" "$work/module" > "$work/foreign" || true
-# Weak standard library instantiations, as nm -DC names them.
+# Weak copies of entities of namespaces std and __gnu_cxx and of Qt's classes
+# (QObjectData's type information, for one, under -fsanitize=vptr).
+third_party='^((vtable|typeinfo|typeinfo name|guard variable) for )?([^ (]+ )?'
+third_party+='(std::|__gnu_cxx::|QtPrivate::|Q[A-Z][A-Za-z0-9_]*(<|::|$))'
 nm -DC --defined-only "$module" \
     | sed -nE 's/^[0-9a-fA-F]+ +[WVu] +//p' \
-    | grep -E '^((vtable|typeinfo|typeinfo name) for )?([^ ]+ )?(std|__gnu_cxx)::' \
-    | LC_ALL=C sort -u > "$work/weak-std" || true
-LC_ALL=C comm -23 "$work/foreign" "$work/weak-std" > "$work/unexpected"
+    | grep -E "$third_party" \
+    | LC_ALL=C sort -u > "$work/weak-third-party" || true
+LC_ALL=C comm -23 "$work/foreign" "$work/weak-third-party" > "$work/unexpected"
 
 LC_ALL=C comm -12 "$work/unexpected" "$work/host" > "$work/leaked"
 if [ -s "$work/leaked" ]; then
