@@ -3,13 +3,19 @@
 // library boundary (virtual calls, signals, qobject_cast, dynamic_cast), so a
 // missing export, header or dependency fails here as it would in a real host.
 // Prints one line per failed check and exits non-zero if there was one.
+#include <CDragableList.h>
+#include <CInputFormulaNameDialog.h>
 #include <CMarketDataStore.h>
+#include <CScrollDragListWidget.h>
 #include <CStockTreeWidget.h>
 #include <CSuppleDialogTreeItem.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QTimer>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
 
@@ -87,6 +93,47 @@ void useStockTree(QWidget *window)
           "CStockTreeWidget::getAddDataList() gives the added entry");
 }
 
+void useScrollDragList()
+{
+    TC::CScrollDragListWidget panel;
+    QObject *object = &panel;
+    check(qobject_cast<TC::CScrollDragListWidget *>(object) == &panel, "qobject_cast finds CScrollDragListWidget");
+
+    CDragableList *list = panel.getDragListWidget();
+    check(list != nullptr, "CScrollDragListWidget::getDragListWidget() gives the list");
+    if (!list)
+        return;
+    for (int i = 0; i < 100; ++i)
+        list->addItem(QStringLiteral("entry %1").arg(i));
+    // The bar follows the panel's height at each resize: content far taller
+    // than the panel needs it.
+    panel.resize(200, 150);
+    panel.show();
+    QCoreApplication::processEvents();
+    auto *bar = panel.findChild<QScrollBar *>();
+    check(bar && bar->isVisible() && bar->maximum() > 0,
+          "CScrollDragListWidget shows a scroll bar for a long list");
+}
+
+void useFormulaNameDialog(QWidget *window)
+{
+    TC::CInputFormulaNameDialog dialog(QStringLiteral("Formula"), QStringLiteral("MA_5"), window);
+    check(dialog.getText() == QStringLiteral("MA_5"), "CInputFormulaNameDialog::getText() gives the initial text");
+
+    // OK raises the toolkit's click event; the dialog's handleEvent ends exec() with 1.
+    QPushButton *ok = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->text() == QString::fromUtf8("确定"))
+            ok = button;
+    }
+    check(ok != nullptr, "CInputFormulaNameDialog has an OK button");
+    if (!ok)
+        return;
+    QTimer::singleShot(0, ok, &QPushButton::click);
+    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.done(-1); });  // never hang
+    check(dialog.exec() == QDialog::Accepted, "OK ends CInputFormulaNameDialog::exec() with Accepted");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -105,6 +152,8 @@ int main(int argc, char *argv[])
     window.resize(300, 400);
     window.show();
     QCoreApplication::processEvents();
+    useScrollDragList();
+    useFormulaNameDialog(&window);
 
     if (failures == 0)
         std::printf("tcconsumer: every exported class constructed and used\n");
