@@ -11,7 +11,8 @@
 #   lib/pkgconfig/       tcwidgets.pc, tchost.pc
 # Headers are installed flat, so `#include <CStockTreeWidget.h>` and the
 # module's own `#include <CBaseWidget.h>` work as they do in the build tree.
-# A header named *_p.h is private to its library and not installed.
+# A header named *_p.h, or listed in TC_HOST_PRIVATE_HEADERS, is private to
+# its library and not installed.
 
 include(CMakePackageConfigHelpers)
 
@@ -35,11 +36,18 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/"
     DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tcwidgets"
     COMPONENT Development
     FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
+# Helpers inside the host layer: their classes are not exported and no
+# installed header includes them.
+set(TC_HOST_PRIVATE_HEADERS CDialogTitleBar.h)
+set(_tc_host_excludes)
+foreach(header IN LISTS TC_HOST_PRIVATE_HEADERS)
+    list(APPEND _tc_host_excludes PATTERN "${header}" EXCLUDE)
+endforeach()
 foreach(area core toolkit market)
     install(DIRECTORY "${PROJECT_SOURCE_DIR}/host/${area}/"
         DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tchost"
         COMPONENT Development
-        FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
+        FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE ${_tc_host_excludes})
 endforeach()
 
 # tchost's SimpleIni is a private dependency of a shared library, so the
