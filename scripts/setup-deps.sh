@@ -11,7 +11,7 @@ packages=(
     xvfb xauth
     python3
     clang libclang-rt-dev
-    doxygen gnuplot-nox
+    doxygen gnuplot-nox valgrind
 )
 
 missing=()
