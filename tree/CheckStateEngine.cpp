@@ -36,7 +36,7 @@ bool listMirrorsRows(const CSuppleDialogTreeItem *parent)
 
 } // namespace
 
-const CheckStateEngine *CheckStateEngine::s_announcing = nullptr;
+CheckStateEngine *CheckStateEngine::s_announcing = nullptr;
 
 CheckStateEngine::CheckStateEngine(QStandardItemModel *model)
     : QObject(model)
@@ -326,25 +326,35 @@ void CheckStateEngine::announce()
              ++i)
             run.last = std::max(run.last, changed[i].last);
         const QModelIndex parent = run.parent ? run.parent->index() : QModelIndex();
-        // Receivers may change items again; such changes start batches of their own.
-        const CheckStateEngine *outerEngine = s_announcing;
-        const ChangedRows *outerRun = m_announced;
+        // Receivers may change items again; such changes start batches of
+        // their own, which announce their own runs in between.
+        CheckStateEngine *outerEngine = s_announcing;
+        const QStandardItem *outerParent = m_announcedParent;
+        const int outerColumn = m_announcedColumn;
+        const int outerRow = m_announcedRow;
+        const int outerLast = m_announcedLast;
         s_announcing = this;
-        m_announced = &run;
+        m_announcedParent = run.parent ? run.parent : m_model->invisibleRootItem();
+        m_announcedColumn = run.column;
+        m_announcedRow = run.first;
+        m_announcedLast = run.last;
         emit m_model->dataChanged(m_model->index(run.first, run.column, parent),
                                   m_model->index(run.last, run.column, parent), roles);
-        m_announced = outerRun;
+        m_announcedParent = outerParent;
+        m_announcedColumn = outerColumn;
+        m_announcedRow = outerRow;
+        m_announcedLast = outerLast;
         s_announcing = outerEngine;
     }
 }
 
-bool CheckStateEngine::isAnnouncing(const QStandardItem *item) const
+bool CheckStateEngine::takeAnnounced(const QStandardItem *item)
 {
-    if (!m_announced || item->parent() != m_announced->parent)
+    if (!m_announcedParent || m_announcedRow > m_announcedLast
+        || m_announcedParent->child(m_announcedRow, m_announcedColumn) != item)
         return false;
-    const QModelIndex index = item->index();
-    return index.column() == m_announced->column && index.row() >= m_announced->first
-        && index.row() <= m_announced->last;
+    ++m_announcedRow;
+    return true;
 }
 
 } // namespace TC

@@ -70,13 +70,15 @@ public:
     void itemChanged(CSuppleDialogTreeItem *item);
 
     /**
-     * True while this engine announces a run of rows that holds @p item. The
-     * model answers each announcement with an itemChanged for every item of
-     * the run (for anyone listening); those changes have been handled already.
+     * The model answers each announcement of a run of rows with an itemChanged
+     * for every item of the run, in row order (for anyone listening); those
+     * changes have been handled already. True if @p item is the next of them,
+     * which it then counts off; false for any other item, whose change is
+     * news. Looks at no item, only at the parent's rows.
      */
-    bool isAnnouncing(const QStandardItem *item) const;
+    bool takeAnnounced(const QStandardItem *item);
     /** The engine announcing changes right now, or null (GUI thread only, like the tree). */
-    static const CheckStateEngine *announcing() { return s_announcing; }
+    static CheckStateEngine *announcing() { return s_announcing; }
 
     /**
      * What setCheckState(@p state) on @p item followed by the change handler
@@ -126,8 +128,12 @@ private:
     std::vector<ChangedRows> m_changed;
     int m_depth = 0;
     bool m_wasBlocked = false;
-    const ChangedRows *m_announced = nullptr;
-    static const CheckStateEngine *s_announcing;
+    // The run being announced and the row whose itemChanged comes next.
+    const QStandardItem *m_announcedParent = nullptr;
+    int m_announcedColumn = 0;
+    int m_announcedRow = 0;
+    int m_announcedLast = -1;
+    static CheckStateEngine *s_announcing;
 };
 
 } // namespace TC

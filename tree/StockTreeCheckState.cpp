@@ -72,13 +72,13 @@ void CStockTreeWidget::slotItemChanged(QStandardItem *changed)
 {
     // Only tree nodes take part; an item of another kind put into the model
     // by someone else is left alone.
-    CSuppleDialogTreeItem *item = TreeNodes::asNode(changed);
-    if (!item)
-        return;
     // The model repeats the engine's announcement of a run of changed rows
     // item by item; those changes were handled when they were made.
-    const CheckStateEngine *announcing = CheckStateEngine::announcing();
-    if (announcing && announcing->isAnnouncing(item))
+    CheckStateEngine *announcing = CheckStateEngine::announcing();
+    if (announcing && announcing->takeAnnounced(changed))
+        return;
+    CSuppleDialogTreeItem *item = TreeNodes::asNode(changed);
+    if (!item)
         return;
     CheckStateEngine *engine = CheckStateEngine::of(m_model);
     if (!engine || item->model() != m_model) {
