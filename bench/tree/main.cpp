@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -305,6 +306,11 @@ void writeCsv(const Results &results, const QString &path)
 
 int main(int argc, char **argv)
 {
+    // Freed memory stays in the process: a subject measured after another
+    // would otherwise find the heap warm while the first pays page faults
+    // for the same allocations.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
