@@ -12,15 +12,19 @@ trap 'rm -rf "$data"' EXIT
 
 operations=("build" "checkAll" "checkAll, HK expanded" "click HK's check box, expanded"
             "checkedAll on a category of N/40" "setItemChecked, 10000 keys")
-# One file per operation and series: "size value" lines.
+# "size value" lines of one operation and subject; the CSV's lines are
+# size,"operation",subject,value and operations may hold commas.
+series() {
+    awk -v op="$2" -v s="$3" 'BEGIN { FS = "\"" }
+        $2 == op { split($3, rest, ","); if (rest[2] == s) { sub(/,$/, "", $1); print $1, rest[3] } }' "$1" | sort -n
+}
 for i in "${!operations[@]}"; do
     op=${operations[$i]}
     for subject in module QTreeWidget floor; do
-        awk -F, -v op="\"$op\"" -v s="$subject" '$2 == op && $3 == s { print $1, $4 }' "$csv" | sort -n \
-            >"$data/$i-$subject"
+        series "$csv" "$op" "$subject" >"$data/$i-$subject"
     done
     if [ -n "$before" ]; then
-        awk -F, -v op="\"$op\"" '$2 == op && $3 == "module" { print $1, $4 }' "$before" | sort -n >"$data/$i-before"
+        series "$before" "$op" module >"$data/$i-before"
     else
         : >"$data/$i-before"
     fi

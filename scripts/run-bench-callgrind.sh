@@ -11,7 +11,7 @@ rows=${3:-"build;checkAll;unCheckAll;click HK's check box, expanded;toggle;check
 
 bash scripts/setup-deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF >/dev/null
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target tcbench
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target tcbench >&2
 
 out=$(mktemp -d)
 QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --instr-atstart=no \
