@@ -12,11 +12,6 @@ seconds=${1:-60}
 build=${2:-build-fuzz}
 jobs=${JOBS:-$(nproc)}
 targets=(fuzz_ini_reader fuzz_formula_name)
-# Flags of single targets. Qt fills its font and text caches as the dialog
-# lays out new names, so libFuzzer would scan the whole heap for leaks after
-# nearly every input (a 70-fold slowdown); that target is checked for leaks
-# at exit instead, and for growth by -rss_limit_mb.
-declare -A target_flags=([fuzz_formula_name]="-detect_leaks=0")
 
 bash scripts/setup-deps.sh
 
@@ -38,8 +33,7 @@ for target in "${targets[@]}"; do
         dict=("-dict=tests/fuzz/$target.dict")
     fi
     echo "== $target: ${seconds} s"
-    # shellcheck disable=SC2086 # the flags are words of their own
-    "$build/bin/$target" "$work" "tests/fuzz/corpus/$target" "${dict[@]}" ${target_flags[$target]:-} \
+    "$build/bin/$target" "$work" "tests/fuzz/corpus/$target" "${dict[@]}" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
         -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1
 done
