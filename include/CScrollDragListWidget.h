@@ -27,6 +27,7 @@ class TCWIDGETS_EXPORT CScrollDragListWidget : public CBaseWidget
     Q_OBJECT
 
 public:
+    /** Builds the empty list and the bar; the bar is fitted at the first resize, before the panel shows. */
     explicit CScrollDragListWidget(QWidget *parent = nullptr);
     ~CScrollDragListWidget() override;
 
@@ -38,6 +39,7 @@ protected:
     void createUi();
     /** Fits the bar's visibility, range, value and page step to a panel of @p size. */
     void resetScrollBar(QSize size);
+    /** Lets the toolkit base handle the resize, then fits the bar to the new size. */
     void resizeEvent(QResizeEvent *event) override;
 
 protected slots:

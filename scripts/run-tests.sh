@@ -23,7 +23,7 @@ if [ "${CI:-}" = true ]; then
     # ---- Tree differential fuzzer (branch perf: tests/fuzz/fuzz_tree_differential.cpp,
     # ---- scripts/run-fuzz-tree.sh <seconds>). Runs once that branch is merged.
     if [ -f scripts/run-fuzz-tree.sh ]; then
-        bash scripts/run-fuzz-tree.sh "${FUZZ_SECONDS:-60}"
+        bash scripts/run-fuzz-tree.sh "${FUZZ_SECONDS:-60}" "$build-fuzz"
     else
         echo "run-tests.sh: scripts/run-fuzz-tree.sh is not in this tree yet; the tree's differential fuzzer did not run" >&2
     fi

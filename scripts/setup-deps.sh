@@ -4,13 +4,14 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config binutils
     qtbase5-dev qtbase5-dev-tools
     libsimpleini-dev libicu-dev
     fonts-wqy-microhei
     xvfb xauth
+    python3
     clang libclang-rt-dev
-    doxygen gnuplot-nox
+    doxygen gnuplot-nox valgrind
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #include "CStockTreeWidget.h"
 
 #include "CSuppleDialogTreeItem.h"
+#include "CheckStateEngine.h"
 
 #include <CMarketNameConfig.h>
 #include <CStandScrollBar.h>
@@ -50,6 +51,10 @@ CStockTreeWidget::~CStockTreeWidget()
 void CStockTreeWidget::createUi()
 {
     m_treeView = new QTreeView(this);
+    // Every row is one line of text with a check box, of the height the
+    // style sheet fixes: the view need not measure rows one by one, which
+    // keeps changes to thousands of shown rows from costing a text layout each.
+    m_treeView->setUniformRowHeights(true);
     createTree();
     if (m_treeView)
         CStandScrollBar::attachWidget(this, m_treeView, true, true);
@@ -64,6 +69,7 @@ void CStockTreeWidget::createUi()
 void CStockTreeWidget::createModel()
 {
     m_model = new QStandardItemModel(m_treeView);
+    new CheckStateEngine(m_model);
     connect(m_model, &QStandardItemModel::itemChanged, this, &CStockTreeWidget::slotItemChanged);
 }
 

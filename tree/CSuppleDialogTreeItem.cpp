@@ -1,5 +1,7 @@
 #include "CSuppleDialogTreeItem.h"
 
+#include "CheckStateEngine.h"
+
 namespace TC {
 
 CSuppleDialogTreeItem::CSuppleDialogTreeItem(QString text)
@@ -68,18 +70,37 @@ QList<QString> CSuppleDialogTreeItem::checkdList()
     });
 }
 
+namespace {
+
+// Children first, then the item. In a tree widget's model the engine makes
+// each change together with what the widget's handler would do for it, in
+// one batch; elsewhere every change is reported by the model as usual.
+void setChildrenThenItem(CSuppleDialogTreeItem *item, const QList<CSuppleDialogTreeItem *> &children,
+                         Qt::CheckState state)
+{
+    CheckStateEngine *engine = CheckStateEngine::of(item);
+    if (!engine) {
+        for (int i = 0; i < children.size(); ++i)
+            children.at(i)->setCheckState(state);
+        item->setCheckState(state);
+        return;
+    }
+    CheckStateEngine::Batch batch(engine);
+    for (int i = 0; i < children.size(); ++i)
+        engine->setState(children.at(i), state);
+    engine->setState(item, state);
+}
+
+} // namespace
+
 void CSuppleDialogTreeItem::checkedAll()
 {
-    for (int i = 0; i < m_children.size(); ++i)
-        m_children.at(i)->setCheckState(Qt::Checked);
-    setCheckState(Qt::Checked);
+    setChildrenThenItem(this, m_children, Qt::Checked);
 }
 
 void CSuppleDialogTreeItem::unCheckedAll()
 {
-    for (int i = 0; i < m_children.size(); ++i)
-        m_children.at(i)->setCheckState(Qt::Unchecked);
-    setCheckState(Qt::Unchecked);
+    setChildrenThenItem(this, m_children, Qt::Unchecked);
 }
 
 } // namespace TC

@@ -72,6 +72,35 @@ struct Categories
     CSuppleDialogTreeItem *index = nullptr;
 };
 
+bool isAscii(const std::string &text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// sToQs(code) + " " + sToQs(name), built in one buffer: ASCII parts (codes
+// usually are) are copied as they are, which is what decoding them gives.
+QString instrumentText(const CInstrumentDetail &record)
+{
+    const std::string &code = record.instrumentCode;
+    const std::string &name = record.instrumentName;
+    QString text;
+    text.reserve(int(code.size() + 1 + name.size()));
+    if (isAscii(code))
+        text.append(QLatin1String(code.data(), int(code.size())));
+    else
+        text.append(sToQs(code));
+    text.append(QLatin1Char(' '));
+    if (isAscii(name))
+        text.append(QLatin1String(name.data(), int(name.size())));
+    else
+        text.append(sToQs(name));
+    return text;
+}
+
 CSuppleDialogTreeItem *categoryOf(const CInstrumentDetail &record, const Categories &categories)
 {
     const StockTypeCenter *types = CSingletonT<StockTypeCenter>::instance();
@@ -136,15 +165,33 @@ void CStockTreeWidget::createTree()
         }
 
         if (m_showInstruments) {
+            // Rows are gathered per parent and go in with one insertion each;
+            // the subtree is not in the model yet, so nobody sees the order.
+            QList<QStandardItem *> flat;
+            QList<QStandardItem *> stocks;
+            QList<QStandardItem *> funds;
+            QList<QStandardItem *> indices;
+            if (!isStockMarket)
+                flat.reserve(int(entry.second.size()));
             for (const auto &record : entry.second) {
                 if (!record)
                     continue;
                 CSuppleDialogTreeItem *parent = isStockMarket ? categoryOf(*record, categories) : market;
                 if (!parent)
                     continue;
-                const QString text = sToQs(record->instrumentCode) + QLatin1Char(' ')
-                    + sToQs(record->instrumentName);
-                TreeNodes::appendUnder(parent, TreeNodes::create(text));
+                QList<QStandardItem *> &rows = parent == market ? flat
+                    : parent == categories.stock                 ? stocks
+                    : parent == categories.fund                  ? funds
+                                                                 : indices;
+                rows.append(TreeNodes::create(instrumentText(*record)));
+            }
+            TreeNodes::appendAllUnder(market, flat);
+            if (isStockMarket) {
+                TreeNodes::appendAllUnder(categories.stock, stocks);
+                if (categories.fund)
+                    TreeNodes::appendAllUnder(categories.fund, funds);
+                if (categories.index)
+                    TreeNodes::appendAllUnder(categories.index, indices);
             }
         }
 

@@ -14,10 +14,26 @@ constexpr Qt::ItemFlags kNodeFlags = Qt::ItemIsSelectable | Qt::ItemIsUserChecka
 /** A new unchecked, checkable node showing @p text. */
 inline CSuppleDialogTreeItem *create(const QString &text)
 {
+    // The same data as setCheckable(true) followed by setFlags(kNodeFlags):
+    // the unchecked state, then the flags (which include user-checkable),
+    // without the intermediate flags that setCheckable would store.
     auto *node = new CSuppleDialogTreeItem(text);
-    node->setCheckable(true);
+    node->setCheckState(Qt::Unchecked);
     node->setFlags(kNodeFlags);
     return node;
+}
+
+/**
+ * Appends @p children as rows of @p parent, in one insertion, and to its
+ * child list in the same order: what appendUnder() does one by one.
+ */
+inline void appendAllUnder(CSuppleDialogTreeItem *parent, const QList<QStandardItem *> &children)
+{
+    if (children.isEmpty())
+        return;
+    parent->appendRows(children);
+    for (QStandardItem *child : children)
+        parent->appendChild(static_cast<CSuppleDialogTreeItem *>(child));
 }
 
 /** Appends @p child as a row of @p parent and to its child list, keeping the two in step. */

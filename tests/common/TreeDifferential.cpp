@@ -1,0 +1,612 @@
+#include "TreeDifferential.h"
+
+#include <CInstrumentDetail.h>
+#include <CMarketDataStore.h>
+#include <CStockTreeWidget.h>
+#include <CSuppleDialogTreeItem.h>
+#include <Configuration.h>
+#include <RPCHistoryDataParamD.h>
+#include <StockListQuery.h>
+#include <StockTypeCenter.h>
+
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QTreeView>
+
+namespace TreeDifferential {
+
+namespace {
+
+using TreeReference::Node;
+
+const char *const kMarkets[] = {"SH", "SZ", "HK", "SF", "DF", "HKEX", "HKIF", "IF", "XX"};
+const char *const kCodes[] = {"600000", "000001", "510050", "00700", "cu2501", "399001", "A", "B 2", ""};
+const char *const kNames[] = {"浦发银行", "平安银行", "50ETF", "指数", "", "a b", "股票"};
+const int kTypes[] = {StockTypeCenter::eTypeStock, StockTypeCenter::eTypeFund, StockTypeCenter::eTypeBond,
+                      StockTypeCenter::eTypeRepo,  StockTypeCenter::eTypeWarrant, StockTypeCenter::eTypeEtf,
+                      StockTypeCenter::eTypeLof};
+
+template <typename T, size_t N>
+const T &pick(Choices &choices, const T (&values)[N])
+{
+    return values[choices.below(unsigned(N))];
+}
+
+QString stateMark(int state)
+{
+    switch (state) {
+    case Qt::Unchecked: return QStringLiteral("[ ]");
+    case Qt::PartiallyChecked: return QStringLiteral("[~]");
+    case Qt::Checked: return QStringLiteral("[x]");
+    }
+    return QStringLiteral("[%1]").arg(state);
+}
+
+QString line(int depth, int state, const QString &text, bool hasData, const QString &data)
+{
+    QString result = QString(depth * 2, QLatin1Char(' ')) + stateMark(state) + QLatin1Char(' ') + text;
+    if (hasData)
+        result += QStringLiteral(" {%1}").arg(data);
+    return result;
+}
+
+void describe(const Node *node, int depth, QStringList &lines)
+{
+    lines << line(depth, node->state, node->text, node->hasData, node->data);
+    for (const Node *child : node->children)
+        describe(child, depth + 1, lines);
+}
+
+void describe(const QStandardItem *item, int depth, QStringList &lines)
+{
+    const QVariant data = item->data(Qt::UserRole + 1);
+    lines << line(depth, item->data(Qt::CheckStateRole).toInt(), item->text(), data.isValid(), data.toString());
+    const auto *node = dynamic_cast<const TC::CSuppleDialogTreeItem *>(item);
+    if (!node)
+        lines << QStringLiteral("!! not a tree node");
+    else if (item->flags() != (Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled))
+        lines << QStringLiteral("!! flags %1").arg(int(item->flags()));
+    if (item->columnCount() > 1)
+        lines << QStringLiteral("!! %1 columns").arg(item->columnCount());
+    if (node) {
+        bool mirrors = node->children().size() == item->rowCount();
+        for (int r = 0; mirrors && r < item->rowCount(); ++r)
+            mirrors = node->children().at(r) == item->child(r);
+        if (!mirrors)
+            lines << QStringLiteral("!! child list does not mirror the rows");
+    }
+    for (int r = 0; r < item->rowCount(); ++r)
+        describe(item->child(r), depth + 1, lines);
+}
+
+// The first differing line of two outlines, with both outlines.
+QString difference(const QString &what, const QStringList &widget, const QStringList &reference)
+{
+    if (widget == reference)
+        return QString();
+    int first = 0;
+    while (first < widget.size() && first < reference.size() && widget.at(first) == reference.at(first))
+        ++first;
+    return QStringLiteral("%1 differ at line %2\n--- widget:\n%3\n--- reference:\n%4")
+        .arg(what)
+        .arg(first + 1)
+        .arg(widget.join(QLatin1Char('\n')), reference.join(QLatin1Char('\n')));
+}
+
+QString listDifference(const QString &what, const QStringList &widget, const QStringList &reference)
+{
+    if (widget == reference)
+        return QString();
+    return QStringLiteral("%1: widget (%2), reference (%3)")
+        .arg(what, widget.join(QLatin1String(" | ")), reference.join(QLatin1String(" | ")));
+}
+
+QStringList toStrings(const std::vector<std::string> &values)
+{
+    QStringList result;
+    for (const std::string &v : values)
+        result << QString::fromStdString(v);
+    return result;
+}
+
+class OptionProbe : public QStyledItemDelegate
+{
+public:
+    void init(QStyleOptionViewItem *option, const QModelIndex &index) const { initStyleOption(option, index); }
+};
+
+QTreeView *viewOf(TC::CStockTreeWidget &tree)
+{
+    return tree.findChild<QTreeView *>();
+}
+
+QStandardItemModel *modelOf(TC::CStockTreeWidget &tree)
+{
+    return qobject_cast<QStandardItemModel *>(viewOf(tree)->model());
+}
+
+} // namespace
+
+Run::Run(Choices &choices, const QString &contractsBase)
+    : m_choices(choices)
+{
+    Configuration::setBaseDirectory(contractsBase.toStdString());
+}
+
+Run::~Run()
+{
+    m_tester.reset();
+    m_tree.reset();
+    Configuration::setBaseDirectory(std::string());
+}
+
+void Run::note(const QString &operation)
+{
+    m_history << operation;
+}
+
+std::shared_ptr<CInstrumentDetail> Run::randomRecord()
+{
+    auto record = std::make_shared<CInstrumentDetail>();
+    record->marketCode = pick(m_choices, kMarkets);
+    record->instrumentCode = pick(m_choices, kCodes);
+    record->instrumentName = pick(m_choices, kNames);
+    return record;
+}
+
+void Run::randomHostData()
+{
+    CMarketDataStore *store = CSingletonT<CMarketDataStore>::instance();
+    store->reset();
+    if (!m_choices.chance(3)) {
+        QMap<QString, QString> names{{QStringLiteral("HK"), QString::fromUtf8("香港")},
+                                     {QStringLiteral("SHFE"), QString::fromUtf8("上期所")},
+                                     {QStringLiteral("HKIF"), QString::fromUtf8("港期所")},
+                                     {QStringLiteral("CFFEX"), QString::fromUtf8("中金所")}};
+        // SH and SZ: named, unnamed, named alike, or left out of the table.
+        const unsigned sh = m_choices.below(10);
+        if (sh < 8)
+            names.insert(QStringLiteral("SH"), QString::fromUtf8("上海"));
+        else if (sh == 8)
+            names.insert(QStringLiteral("SH"), QString());
+        const unsigned sz = m_choices.below(10);
+        if (sz < 7)
+            names.insert(QStringLiteral("SZ"), QString::fromUtf8("深圳"));
+        else if (sz == 7)
+            names.insert(QStringLiteral("SZ"), QString::fromUtf8("上海"));
+        else if (sz == 8)
+            names.insert(QStringLiteral("SZ"), QString());
+        if (m_choices.chance(50))
+            names.insert(QStringLiteral("DCE"), QString::fromUtf8("大商所"));
+        store->setMarketNames(names);
+    }
+    if (m_choices.chance(4))
+        return;  // no lists at all: no model until setCustomMarkets
+    for (const char *market : kMarkets) {
+        if (!m_choices.chance(60))
+            continue;
+        CMarketDataStore::InstrumentList list;
+        const unsigned count = m_choices.below(9);
+        for (unsigned i = 0; i < count; ++i) {
+            if (m_choices.chance(4)) {
+                list.push_back(nullptr);
+                continue;
+            }
+            auto record = randomRecord();
+            record->marketCode = market;
+            std::vector<int> types;
+            for (int type : kTypes) {
+                if (m_choices.chance(12))
+                    types.push_back(type);
+            }
+            store->setTypes(market, record->instrumentCode, types);
+            store->setIndex(market, record->instrumentCode, m_choices.chance(25));
+            list.push_back(record);
+        }
+        store->setInstruments(market, std::move(list));
+    }
+}
+
+QString Run::randomText()
+{
+    const std::vector<Node *> nodes = m_reference->nodes();
+    const unsigned kind = m_choices.below(10);
+    if (kind < 6 && !nodes.empty())
+        return nodes[m_choices.below(unsigned(nodes.size()))]->text;
+    if (kind == 6)
+        return m_choices.chance(50) ? QStringLiteral("SH") : QStringLiteral("SZ");
+    if (kind == 7)
+        return QStringLiteral("600000.SH ") + QString::fromUtf8(pick(m_choices, kNames));
+    return QStringLiteral("K%1 x").arg(m_choices.below(4));
+}
+
+QVector<QString> Run::randomKeys()
+{
+    QVector<QString> keys;
+    const unsigned count = m_choices.below(9);
+    const char *const categories[] = {"股票", "指数", "基金，债券，回购，权证，ETF", "过期股票"};
+    for (unsigned i = 0; i < count; ++i) {
+        if (m_choices.chance(30)) {
+            // Qualifiers, often in a row, often before a category: a qualifier
+            // names the children of a market node, which are categories.
+            keys << (m_choices.chance(50) ? QStringLiteral("SH") : QStringLiteral("SZ"));
+            if (m_choices.chance(50))
+                keys << QString::fromUtf8(pick(m_choices, categories));
+        } else if (!keys.isEmpty() && m_choices.chance(10))
+            keys << keys.at(int(m_choices.below(unsigned(keys.size()))));
+        else
+            keys << randomText();
+    }
+    return keys;
+}
+
+void Run::watchModel()
+{
+    QStandardItemModel *model = modelOf(*m_tree);
+    if (model && !m_tester)
+        m_tester = std::make_unique<QAbstractItemModelTester>(model,
+                                                              QAbstractItemModelTester::FailureReportingMode::Fatal);
+}
+
+QString Run::start()
+{
+    randomHostData();
+    const bool showInstruments = !m_choices.chance(15);
+    m_reference = std::make_unique<TreeReference::Tree>(showInstruments);
+    m_tree = std::make_unique<TC::CStockTreeWidget>(nullptr, showInstruments);
+    m_finished = std::make_unique<QSignalSpy>(m_tree.get(), &TC::CStockTreeWidget::sigCreateTreeFinsh);
+    m_clicked = std::make_unique<QSignalSpy>(m_tree.get(), &TC::CStockTreeWidget::sigItemClicked);
+    note(QStringLiteral("construct (show instruments: %1)").arg(showInstruments));
+    watchModel();
+    m_tree->resize(420, 900);
+    m_tree->show();
+    if (!QTest::qWaitForWindowExposed(m_tree.get()))
+        return QStringLiteral("the widget was not exposed");
+    return compare();
+}
+
+std::vector<QStandardItem *> Run::widgetNodes() const
+{
+    std::vector<QStandardItem *> result;
+    QStandardItemModel *model = modelOf(*m_tree);
+    if (!model)
+        return result;
+    std::vector<QStandardItem *> stack;
+    for (int r = model->rowCount() - 1; r >= 0; --r)
+        stack.push_back(model->item(r));
+    while (!stack.empty()) {
+        QStandardItem *item = stack.back();
+        stack.pop_back();
+        result.push_back(item);
+        for (int r = item->rowCount() - 1; r >= 0; --r)
+            stack.push_back(item->child(r));
+    }
+    return result;
+}
+
+QString Run::clickCheckBox(QStandardItem *item)
+{
+    QTreeView *view = viewOf(*m_tree);
+    const QModelIndex index = item->index();
+    for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+        view->expand(p);
+    view->scrollTo(index);
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualRect(index);
+    OptionProbe().init(&option, index);
+    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    if (box.isEmpty() || !view->viewport()->rect().contains(box.center()))
+        return QStringLiteral("no check box to click for \"%1\"").arg(item->text());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+    ++m_clicks;
+    return QString();
+}
+
+QString Run::step()
+{
+    using TC::CSuppleDialogTreeItem;
+    const std::vector<Node *> nodes = m_reference->nodes();
+    const std::vector<QStandardItem *> items = widgetNodes();
+    if (nodes.size() != items.size())
+        return QStringLiteral("node counts differ before the step");
+    const int target = nodes.empty() ? -1 : int(m_choices.below(unsigned(nodes.size())));
+    Node *node = target >= 0 ? nodes[size_t(target)] : nullptr;
+    auto *item = target >= 0 ? dynamic_cast<CSuppleDialogTreeItem *>(items[size_t(target)]) : nullptr;
+    const QString where = node ? QStringLiteral(" on node %1 \"%2\"").arg(target).arg(node->text) : QString();
+
+    QString failure;
+    const unsigned operation = m_choices.below(node ? 22 : 12);
+    switch (operation) {
+    case 0: {
+        if (m_choices.chance(40)) {
+            randomHostData();
+            note(QStringLiteral("new host data"));
+        } else if (m_choices.chance(10)) {
+            CSingletonT<CMarketDataStore>::instance()->clearInstruments();
+            note(QStringLiteral("host lists emptied"));
+        }
+        note(QStringLiteral("reload"));
+        const int builds = m_reference->buildsFinished();
+        m_reference->reload();
+        m_tree->reload();
+        m_consistent = m_consistent || m_reference->buildsFinished() > builds;
+        break;
+    }
+    case 1: {
+        const int filters[] = {0, 1, 2, 3, 7};
+        const int filter = pick(m_choices, filters);
+        note(QStringLiteral("setFilterID(%1)").arg(filter));
+        const int mine = int(m_tree->setFilterID(TC::EStockListFilterType(filter)));
+        const int theirs = m_reference->setFilterID(filter);
+        if (mine != theirs)
+            failure = QStringLiteral("setFilterID returned %1, expected %2").arg(mine).arg(theirs);
+        break;
+    }
+    case 2:
+        note(QStringLiteral("checkAll"));
+        m_reference->checkAll();
+        m_tree->checkAll();
+        break;
+    case 3:
+        note(QStringLiteral("unCheckAll"));
+        m_reference->unCheckAll();
+        m_tree->unCheckAll();
+        break;
+    case 4:
+    case 5: {
+        QVector<QString> keys = randomKeys();
+        note(QStringLiteral("setItemChecked(%1)").arg(QStringList(keys.toList()).join(QLatin1String(" | "))));
+        QVector<QString> expected = keys;
+        m_reference->setItemChecked(expected);
+        m_tree->setItemChecked(keys);
+        failure = listDifference(QStringLiteral("keys left"), keys.toList(), expected.toList());
+        break;
+    }
+    case 6: {
+        QVector<std::shared_ptr<CInstrumentDetail>> records;
+        QStringList described;
+        const unsigned count = 1 + m_choices.below(4);
+        for (unsigned i = 0; i < count; ++i) {
+            if (m_choices.chance(10)) {
+                records << nullptr;
+                described << QStringLiteral("null");
+                continue;
+            }
+            records << randomRecord();
+            described << QString::fromStdString(records.last()->marketCode + ":" + records.last()->instrumentCode);
+        }
+        note(QStringLiteral("addItem(%1)").arg(described.join(QLatin1String(", "))));
+        m_reference->addItem(records);
+        m_tree->addItem(records);
+        break;
+    }
+    case 7: {
+        const QString text = randomText();
+        const bool checked = m_choices.chance(50);
+        note(QStringLiteral("addData(\"%1\", %2)").arg(text).arg(checked));
+        m_reference->addData(text, checked);
+        m_tree->addData(text, checked);
+        break;
+    }
+    case 8:
+        if (m_choices.chance(50)) {
+            note(QStringLiteral("clearAddItem"));
+            m_reference->clearAddItem();
+            m_tree->clearAddItem();
+        } else {
+            note(QStringLiteral("clearAddData"));
+            m_reference->clearAddData();
+            m_tree->clearAddData();
+        }
+        break;
+    case 9:
+        if (m_choices.chance(70)) {
+            note(QStringLiteral("addItemFutContracts"));
+            m_reference->addItemFutContracts();
+            m_tree->addItemFutContracts();
+        } else {
+            note(QStringLiteral("clear"));
+            m_reference->clear();
+            m_tree->clear();
+            m_consistent = true;
+        }
+        break;
+    case 10: {
+        const char *const codes[] = {"SH", "IB", "WI", "X", "hk", "HK"};
+        QStringList markets;
+        const unsigned count = m_choices.below(4);
+        for (unsigned i = 0; i < count; ++i)
+            markets << QString::fromLatin1(pick(m_choices, codes));
+        note(QStringLiteral("setCustomMarkets(%1)").arg(markets.join(QLatin1String(", "))));
+        m_reference->setCustomMarkets(markets);
+        m_tree->setCustomMarkets(markets);
+        m_consistent = true;
+        break;
+    }
+    case 11: {
+        const bool checked = m_choices.chance(50);
+        const QString text = randomText();
+        note(QStringLiteral("addData(\"%1\", %2), then checkAll").arg(text).arg(checked));
+        m_reference->addData(text, checked);
+        m_tree->addData(text, checked);
+        m_reference->checkAll();
+        m_tree->checkAll();
+        break;
+    }
+    // Operations on one node.
+    case 12:
+    case 13:
+    case 14:
+        note(QStringLiteral("click") + where);
+        failure = clickCheckBox(item);
+        if (failure.isEmpty())
+            m_reference->click(node);
+        break;
+    case 15: {
+        const int state = int(m_choices.below(3));
+        note(QStringLiteral("setCheckState(%1)").arg(state) + where);
+        if (state == Qt::PartiallyChecked && !node->children.empty())
+            m_consistent = false;
+        m_reference->setCheckState(node, state);
+        item->setCheckState(Qt::CheckState(state));
+        break;
+    }
+    case 16:
+    case 17:
+        if (m_choices.chance(50)) {
+            note(QStringLiteral("checkedAll") + where);
+            m_reference->checkedAll(node);
+            item->checkedAll();
+        } else {
+            note(QStringLiteral("unCheckedAll") + where);
+            m_reference->unCheckedAll(node);
+            item->unCheckedAll();
+        }
+        break;
+    case 18: {
+        QVector<QString> keys = randomKeys();
+        note(QStringLiteral("recursiveCheck(%1)").arg(QStringList(keys.toList()).join(QLatin1String(" | "))) + where);
+        QVector<QString> expected = keys;
+        m_reference->recursiveCheck(node, expected);
+        m_tree->recursiveCheck(item, keys);
+        failure = listDifference(QStringLiteral("keys left"), keys.toList(), expected.toList());
+        break;
+    }
+    case 19: {
+        const QString text = randomText();
+        note(QStringLiteral("setText(\"%1\")").arg(text) + where);
+        m_reference->setText(node, text);
+        item->setText(text);
+        break;
+    }
+    case 20: {
+        const QString data = QStringLiteral("d%1").arg(m_choices.below(3));
+        note(QStringLiteral("setData(\"%1\")").arg(data) + where);
+        m_reference->setData(node, data);
+        item->setData(data, Qt::UserRole + 1);
+        break;
+    }
+    case 21:
+        note(QStringLiteral("click twice") + where);
+        failure = clickCheckBox(item);
+        if (failure.isEmpty())
+            failure = clickCheckBox(item);
+        if (failure.isEmpty()) {
+            m_reference->click(node);
+            m_reference->click(node);
+        }
+        break;
+    }
+    watchModel();
+    if (!failure.isEmpty())
+        return failure;
+    return compare();
+}
+
+QString Run::compareTrees() const
+{
+    QStringList widget;
+    if (QStandardItemModel *model = modelOf(*m_tree)) {
+        if (model->columnCount() > 1)
+            widget << QStringLiteral("!! %1 columns").arg(model->columnCount());
+        for (int r = 0; r < model->rowCount(); ++r)
+            describe(model->item(r), 0, widget);
+    } else {
+        widget << QStringLiteral("<no model>");
+    }
+    QStringList reference;
+    if (m_reference->hasModel()) {
+        for (const Node *node : m_reference->topLevel())
+            describe(node, 0, reference);
+    } else {
+        reference << QStringLiteral("<no model>");
+    }
+    return difference(QStringLiteral("trees"), widget, reference);
+}
+
+QString Run::checkConsistency() const
+{
+    for (QStandardItem *item : widgetNodes()) {
+        const auto *node = dynamic_cast<const TC::CSuppleDialogTreeItem *>(item);
+        if (!node || node->children().isEmpty())
+            continue;
+        int checked = 0;
+        int partial = 0;
+        for (const TC::CSuppleDialogTreeItem *child : node->children()) {
+            checked += child->checkState() == Qt::Checked;
+            partial += child->checkState() == Qt::PartiallyChecked;
+        }
+        const Qt::CheckState expected = checked == node->children().size() ? Qt::Checked
+            : (checked == 0 && partial == 0)                                ? Qt::Unchecked
+                                                                            : Qt::PartiallyChecked;
+        if (node->checkState() != expected)
+            return QStringLiteral("consistency: \"%1\" is %2 but its children make it %3")
+                .arg(node->text())
+                .arg(int(node->checkState()))
+                .arg(int(expected));
+    }
+    return QString();
+}
+
+QString Run::compare()
+{
+    QString failure = compareTrees();
+    if (!failure.isEmpty())
+        return failure;
+
+    // Read-backs of every node and of the widget.
+    const std::vector<Node *> nodes = m_reference->nodes();
+    const std::vector<QStandardItem *> items = widgetNodes();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        auto *item = dynamic_cast<TC::CSuppleDialogTreeItem *>(items[i]);
+        const QString which = QStringLiteral(" of \"%1\"").arg(nodes[i]->text);
+        failure = listDifference(QStringLiteral("checkTextList") + which, item->checkTextList(),
+                                 TreeReference::Tree::checkTextList(nodes[i]));
+        if (failure.isEmpty())
+            failure = listDifference(QStringLiteral("checkdList") + which, item->checkdList(),
+                                     TreeReference::Tree::checkdList(nodes[i]));
+        if (failure.isEmpty())
+            failure = listDifference(QStringLiteral("checkDataList") + which, item->checkDataList(),
+                                     TreeReference::Tree::checkDataList(nodes[i]));
+        if (!failure.isEmpty())
+            return failure;
+    }
+    failure = listDifference(QStringLiteral("getAddDataList"), m_tree->getAddDataList(),
+                             m_reference->getAddDataList());
+    if (!failure.isEmpty())
+        return failure;
+    QStringList details;
+    for (const auto &record : m_tree->getAddStockDetailList())
+        details << QString::fromStdString(kqStockKey(record->marketCode, record->instrumentCode));
+    failure = listDifference(QStringLiteral("getAddStockDetailList"), details, m_reference->getAddStockDetailKeys());
+    if (!failure.isEmpty())
+        return failure;
+    if (m_tree->reqHistoryFutContracts() != m_reference->reqHistoryFutContracts())
+        return QStringLiteral("reqHistoryFutContracts differs");
+    RPCHistoryDataParamD mine;
+    m_tree->fillHistroyFutContractsParam(mine);
+    TreeReference::HistoryRequest theirs;
+    m_reference->fillHistroyFutContractsParam(theirs);
+    failure = listDifference(QStringLiteral("history markets"), toStrings(mine.markets), toStrings(theirs.markets));
+    if (failure.isEmpty() && mine.stockLists.size() != theirs.stockLists.size())
+        failure = QStringLiteral("history lists differ in number");
+    for (size_t i = 0; failure.isEmpty() && i < mine.stockLists.size(); ++i)
+        failure = listDifference(QStringLiteral("history list"), toStrings(mine.stockLists[i]),
+                                 toStrings(theirs.stockLists[i]));
+    if (!failure.isEmpty())
+        return failure;
+
+    if (m_finished->count() != m_reference->buildsFinished())
+        return QStringLiteral("sigCreateTreeFinsh: %1 times, expected %2")
+            .arg(m_finished->count())
+            .arg(m_reference->buildsFinished());
+    if (m_clicked->count() != m_clicks)
+        return QStringLiteral("sigItemClicked: %1 times, expected %2").arg(m_clicked->count()).arg(m_clicks);
+    return m_consistent ? checkConsistency() : QString();
+}
+
+} // namespace TreeDifferential
