@@ -296,12 +296,21 @@ void TreeBadInputTest::hundredMegabyteContractsFileLosesNothing()
     QCOMPARE(root->child(2)->text(), QStringLiteral("SW"));
     QCOMPARE(root->child(2)->child(0)->text(), QStringLiteral("801010"));
 
-    // The last contract of the long section and the one behind it both reach the request.
-    root->child(1)->child(99999)->setCheckState(Qt::Checked);
+    // Checking the long section checks all its contracts, and every one of
+    // them, like the contract behind them, reaches the request.
+    showForClicks(tree);
+    clickCheckBox(view(tree), root->child(1));
+    QCOMPARE(root->child(1)->checkState(), Qt::Checked);
+    QCOMPARE(root->child(1)->child(99999)->checkState(), Qt::Checked);
+    QCOMPARE(root->checkState(), Qt::PartiallyChecked);
     root->child(2)->child(0)->setCheckState(Qt::Checked);
     RPCHistoryDataParamD param;
     tree.fillHistroyFutContractsParam(param);
-    QCOMPARE(describe(param), (QStringList{QStringLiteral("MANY:c99999"), QStringLiteral("SW:801010")}));
+    QCOMPARE(param.markets, (Markets{"MANY", "SW"}));
+    QCOMPARE(param.stockLists.at(0).size(), size_t(100000));
+    QCOMPARE(param.stockLists.at(0).front(), std::string("c0"));
+    QCOMPARE(param.stockLists.at(0).back(), std::string("c99999"));
+    QCOMPARE(param.stockLists.at(1), Markets{"801010"});
 }
 
 void TreeBadInputTest::millionKeysCheckWhatTheyNameAndAddTheRest()
