@@ -72,6 +72,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char name[] = "fuzz_formula_name";
     static char *argv[] = {name, nullptr};
     static QApplication application(argc, argv);
+    // The offscreen platform warns at every tip it shows; millions of inputs
+    // would bury the fuzzer's own report under that line.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type != QtWarningMsg || !message.contains(QLatin1String("propagateSizeHints")))
+            std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    });
 
     Dialog &d = theDialog();
     d.dialog = new TC::CInputFormulaNameDialog(QStringLiteral("新建公式"), QString(), nullptr);
