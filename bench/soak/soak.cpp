@@ -5,6 +5,7 @@
 // way and at the end, to show that memory stays flat.
 //
 // Usage: tcsoak [--rounds N] [--seed S]      (defaults: 5000 rounds, seed 1)
+#include <CItemViewHitTest.h>
 #include <CInstrumentDetail.h>
 #include <CMarketDataStore.h>
 #include <CStockTreeWidget.h>
@@ -22,7 +23,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
-#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTreeView>
 
 #include <cstdio>
@@ -96,12 +96,6 @@ void writeContractsFile(const QTemporaryDir &dir)
     Configuration::setBaseDirectory(dir.filePath(QStringLiteral("bin")).toStdString());
 }
 
-class OptionProbe : public QStyledItemDelegate
-{
-public:
-    void init(QStyleOptionViewItem *option, const QModelIndex &index) const { initStyleOption(option, index); }
-};
-
 // A click on the check box of the row under a random point of the view, as a
 // user makes it; nothing if the point is below the last row.
 void clickRandomCheckBox(QTreeView *view, QRandomGenerator &random)
@@ -110,11 +104,7 @@ void clickRandomCheckBox(QTreeView *view, QRandomGenerator &random)
     const QModelIndex index = view->indexAt(point);
     if (!index.isValid())
         return;
-    QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.rect = view->visualRect(index);
-    OptionProbe().init(&option, index);
-    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    const QRect box = CItemViewHitTest::checkIndicatorRect(view, index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
 }
 

@@ -7,6 +7,7 @@
 //
 // Under valgrind --tool=callgrind --instr-atstart=no it counts the
 // instructions of the main rows instead (scripts/run-bench-callgrind.sh).
+#include <CItemViewHitTest.h>
 #include "FloorSubject.h"
 #include "Measure.h"
 #include "ModuleSubject.h"
@@ -18,7 +19,6 @@
 #include <QtCore/QTextStream>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTreeView>
 
 #include <algorithm>
@@ -48,21 +48,11 @@ const QString kMemory = QStringLiteral("memory per instrument (bytes)");
 // size -> operation -> subject -> value
 using Results = std::map<int, std::map<QString, std::map<QString, double>>>;
 
-class OptionProbe : public QStyledItemDelegate
-{
-public:
-    void init(QStyleOptionViewItem *option, const QModelIndex &index) const { initStyleOption(option, index); }
-};
-
 // A left click on the check box of @p index's row, as a user makes it.
 void clickCheckBox(QTreeView *view, const QModelIndex &index)
 {
     view->scrollTo(index);
-    QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.rect = view->visualRect(index);
-    OptionProbe().init(&option, index);
-    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    const QRect box = CItemViewHitTest::checkIndicatorRect(view, index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
 }
 

@@ -1,5 +1,6 @@
 #include "TreeDifferential.h"
 
+#include <CItemViewHitTest.h>
 #include <CInstrumentDetail.h>
 #include <CMarketDataStore.h>
 #include <CStockTreeWidget.h>
@@ -13,7 +14,6 @@
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
-#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTreeView>
 
 namespace TreeDifferential {
@@ -111,12 +111,6 @@ QStringList toStrings(const std::vector<std::string> &values)
         result << QString::fromStdString(v);
     return result;
 }
-
-class OptionProbe : public QStyledItemDelegate
-{
-public:
-    void init(QStyleOptionViewItem *option, const QModelIndex &index) const { initStyleOption(option, index); }
-};
 
 QTreeView *viewOf(TC::CStockTreeWidget &tree)
 {
@@ -294,11 +288,7 @@ QString Run::clickCheckBox(QStandardItem *item)
     for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
         view->expand(p);
     view->scrollTo(index);
-    QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.rect = view->visualRect(index);
-    OptionProbe().init(&option, index);
-    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    const QRect box = CItemViewHitTest::checkIndicatorRect(view, index);
     if (box.isEmpty() || !view->viewport()->rect().contains(box.center()))
         return QStringLiteral("no check box to click for \"%1\"").arg(item->text());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());

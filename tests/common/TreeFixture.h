@@ -5,6 +5,7 @@
 // model (so a failing comparison shows the whole tree), and clicks on rows and
 // check boxes as a user makes them.
 
+#include <CItemViewHitTest.h>
 #include <CMarketDataStore.h>
 #include <CSuppleDialogTreeItem.h>
 #include <CStockTreeWidget.h>
@@ -13,7 +14,6 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
-#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTreeView>
 
 #include <memory>
@@ -209,12 +209,6 @@ inline TC::CSuppleDialogTreeItem *node(QStandardItemModel *model, const QStringL
     return dynamic_cast<TC::CSuppleDialogTreeItem *>(find(model, path));
 }
 
-class OptionProbe : public QStyledItemDelegate
-{
-public:
-    void init(QStyleOptionViewItem *option, const QModelIndex &index) const { initStyleOption(option, index); }
-};
-
 /** Makes @p index visible: its ancestors expanded and the row scrolled into view. */
 inline QRect rowRect(QTreeView *view, const QModelIndex &index)
 {
@@ -227,11 +221,8 @@ inline QRect rowRect(QTreeView *view, const QModelIndex &index)
 /** The check box of @p index's row, in viewport coordinates. */
 inline QRect checkBoxRect(QTreeView *view, const QModelIndex &index)
 {
-    QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.rect = rowRect(view, index);
-    OptionProbe().init(&option, index);
-    return view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    rowRect(view, index);
+    return CItemViewHitTest::checkIndicatorRect(view, index);
 }
 
 /** A left click on the check box of @p item's row, as a user makes it. */

@@ -1,10 +1,12 @@
 // The host toolkit's base pieces: event delivery, theme notification, sizes, styles, scroll bars.
 #include <CBaseWidget.h>
+#include <CItemViewHitTest.h>
 #include <CStandScrollBar.h>
 #include <CStyleSheetCenter.h>
 #include <CUiResource.h>
 
 #include <QtTest/QtTest>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QTreeView>
 
 namespace {
@@ -81,6 +83,7 @@ private slots:
     void sizesComeFromTheTableAtTheCurrentScale();
     void treeStyleFollowsTheTheme();
     void attachWidgetGivesScrollAreasTheToolkitBars();
+    void checkIndicatorIsFoundOnlyWhereDrawn();
 };
 
 void ToolkitTest::eventsBubbleToTheNearestHandlingDeliverer()
@@ -188,6 +191,36 @@ void ToolkitTest::attachWidgetGivesScrollAreasTheToolkitBars()
     QWidget notAnArea;
     CStandScrollBar::attachWidget(&panel, &notAnArea, true, true);  // left as it is
     QVERIFY(notAnArea.findChildren<QScrollBar *>().isEmpty());
+}
+
+void ToolkitTest::checkIndicatorIsFoundOnlyWhereDrawn()
+{
+    QStandardItemModel model;
+    auto *checkable = new QStandardItem(QStringLiteral("checkable"));
+    checkable->setCheckable(true);
+    auto *plain = new QStandardItem(QStringLiteral("plain"));
+    auto *hidden = new QStandardItem(QStringLiteral("under a collapsed row"));
+    hidden->setCheckable(true);
+    checkable->appendRow(hidden);
+    model.appendRow(checkable);
+    model.appendRow(plain);
+    QTreeView view;
+    view.setModel(&model);
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    const QRect box = CItemViewHitTest::checkIndicatorRect(&view, checkable->index());
+    QVERIFY(!box.isEmpty());
+    QVERIFY(view.visualRect(checkable->index()).contains(box));
+    // A click there is what toggles the row.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+    QCOMPARE(checkable->checkState(), Qt::Checked);
+
+    QVERIFY(CItemViewHitTest::checkIndicatorRect(&view, plain->index()).isEmpty());
+    QVERIFY(CItemViewHitTest::checkIndicatorRect(&view, hidden->index()).isEmpty());
+    QVERIFY(CItemViewHitTest::checkIndicatorRect(&view, QModelIndex()).isEmpty());
+    QVERIFY(CItemViewHitTest::checkIndicatorRect(nullptr, checkable->index()).isEmpty());
 }
 
 QTEST_MAIN(ToolkitTest)
