@@ -72,10 +72,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char name[] = "fuzz_formula_name";
     static char *argv[] = {name, nullptr};
     static QApplication application(argc, argv);
-    // The offscreen platform warns at every tip it shows; millions of inputs
-    // would bury the fuzzer's own report under that line.
+    // The offscreen platform warns of what it cannot do (size hints, raise)
+    // at every tip it shows; millions of inputs would bury the fuzzer's own
+    // report under those lines.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type != QtWarningMsg || !message.contains(QLatin1String("propagateSizeHints")))
+        if (type != QtWarningMsg || !message.startsWith(QLatin1String("This plugin does not support")))
             std::fprintf(stderr, "%s\n", qUtf8Printable(message));
     });
 
