@@ -15,10 +15,13 @@ bash scripts/setup-deps.sh
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_WERROR=ON
 cmake --build "$build" -j "$jobs"
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") | tee "$build/ctest-summary.log"
 
 if [ "${CI:-}" = true ]; then
     bash scripts/run-sanitizers.sh "$build-asan"
     bash scripts/run-fuzz.sh "${FUZZ_SECONDS:-60}" "$build-fuzz"
     bash scripts/run-fuzz-tree.sh "${FUZZ_SECONDS:-60}" "$build-fuzz"
 fi
+
+# The test suite's verdict again, last, below the fuzzers' statistics.
+grep -E '^[0-9]+% tests passed' "$build/ctest-summary.log" | tail -n 1
