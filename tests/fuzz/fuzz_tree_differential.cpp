@@ -74,6 +74,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char name[] = "fuzz_tree_differential";
     static char *argv[] = {name, nullptr};
     static QApplication application(argc, argv);
+    // The offscreen platform warns of what it cannot do at every window it
+    // shows; keep the fuzzer's own report readable.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type != QtWarningMsg || !message.startsWith(QLatin1String("This plugin does not support")))
+            std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    });
     contractsBase();
     return 0;
 }
