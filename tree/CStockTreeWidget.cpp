@@ -2,6 +2,7 @@
 #include "CStockTreeWidget.h"
 
 #include "CSuppleDialogTreeItem.h"
+#include "CheckStatePropagator.h"
 
 #include <CMarketNameConfig.h>
 #include <CStandScrollBar.h>
@@ -64,6 +65,7 @@ void CStockTreeWidget::createUi()
 void CStockTreeWidget::createModel()
 {
     m_model = new QStandardItemModel(m_treeView);
+    new CheckStatePropagator(m_model);
     connect(m_model, &QStandardItemModel::itemChanged, this, &CStockTreeWidget::slotItemChanged);
 }
 

@@ -1,5 +1,9 @@
 #include "CSuppleDialogTreeItem.h"
 
+#include "CheckStatePropagator.h"
+
+#include <QtGui/QStandardItemModel>
+
 namespace TC {
 
 CSuppleDialogTreeItem::CSuppleDialogTreeItem(QString text)
@@ -68,18 +72,33 @@ QList<QString> CSuppleDialogTreeItem::checkdList()
     });
 }
 
+namespace {
+
+// Every child, then the item. In a model of the tree widget the propagator
+// does it with the widget's rules applied after each change, as the change
+// handler would; elsewhere each change is reported as usual.
+void setChildrenThenSelf(CSuppleDialogTreeItem *item, Qt::CheckState state)
+{
+    if (CheckStatePropagator *propagator = CheckStatePropagator::of(item->model())) {
+        propagator->setChildrenThenSelf(item, state);
+        return;
+    }
+    const QList<CSuppleDialogTreeItem *> &children = item->children();
+    for (int i = 0; i < children.size(); ++i)
+        children.at(i)->setCheckState(state);
+    item->setCheckState(state);
+}
+
+} // namespace
+
 void CSuppleDialogTreeItem::checkedAll()
 {
-    for (int i = 0; i < m_children.size(); ++i)
-        m_children.at(i)->setCheckState(Qt::Checked);
-    setCheckState(Qt::Checked);
+    setChildrenThenSelf(this, Qt::Checked);
 }
 
 void CSuppleDialogTreeItem::unCheckedAll()
 {
-    for (int i = 0; i < m_children.size(); ++i)
-        m_children.at(i)->setCheckState(Qt::Unchecked);
-    setCheckState(Qt::Unchecked);
+    setChildrenThenSelf(this, Qt::Unchecked);
 }
 
 } // namespace TC

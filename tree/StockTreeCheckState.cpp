@@ -1,31 +1,30 @@
 // Check states: keeping a subtree consistent, check/uncheck all, check by key.
+//
+// The rules are applied by the model's CheckStatePropagator, which takes the
+// same steps as a handler that reacts to every single change, at a cost
+// linear in the number of nodes that change.
 #include "CStockTreeWidget.h"
 
+#include "CheckKeyIndex.h"
+#include "CheckStatePropagator.h"
 #include "TreeNodes.h"
 
 #include <QtGui/QStandardItemModel>
 
 namespace TC {
 
-void CStockTreeWidget::slotItemChanged(QStandardItem *changed)
-{
-    // Only tree nodes take part; an item of another kind put into the model
-    // by someone else is left alone.
-    CSuppleDialogTreeItem *item = TreeNodes::asNode(changed);
-    if (!item)
-        return;
-    const Qt::CheckState state = item->checkState();
+namespace {
 
-    // Downward: the whole subtree follows a checked or unchecked node. Each
-    // child that changes comes back here, nested, before the next one is set.
+// The rules one change at a time, for an item of a model that has no
+// propagator: each change that this makes comes back through the model.
+void handleStepByStep(CSuppleDialogTreeItem *item)
+{
+    const Qt::CheckState state = item->checkState();
     if (state != Qt::PartiallyChecked) {
         const QList<CSuppleDialogTreeItem *> &children = item->children();
         for (int i = 0; i < children.size(); ++i)
             children.at(i)->setCheckState(state);
     }
-
-    // Upward: the parent is checked or unchecked when all its children agree,
-    // partially checked otherwise. A change of the parent recurses upward.
     CSuppleDialogTreeItem *parent = TreeNodes::asNode(item->parent());
     if (!parent || parent->checkState() == state)
         return;
@@ -40,95 +39,122 @@ void CStockTreeWidget::slotItemChanged(QStandardItem *changed)
     parent->setCheckState(parentState);
 }
 
+template <typename Work>
+void asOneChange(QStandardItemModel *model, Work work)
+{
+    if (CheckStatePropagator *propagator = CheckStatePropagator::of(model))
+        propagator->batch(work);
+    else
+        work();
+}
+
+// One step of the walk of setItemChecked: a node that an element names is
+// checked and not searched below; any other node is searched below.
+void checkByKey(CSuppleDialogTreeItem *item, CheckKeyIndex &keys, CheckStatePropagator *propagator)
+{
+    if (!item || keys.isEmpty())
+        return;  // with no key left the rest of the walk would change nothing
+    const QString text = item->text();
+    if (!keys.contains(text)) {
+        const QList<CSuppleDialogTreeItem *> &children = item->children();
+        for (int i = 0; i < children.size(); ++i)
+            checkByKey(children.at(i), keys, propagator);
+        return;
+    }
+    if (!keys.take(text, item))
+        return;
+    if (propagator)
+        propagator->setCheckState(item, Qt::Checked);
+    else
+        item->setCheckState(Qt::Checked);
+}
+
+} // namespace
+
+void CStockTreeWidget::slotItemChanged(QStandardItem *changed)
+{
+    // Only tree nodes take part; an item of another kind put into the model
+    // by someone else is left alone.
+    CSuppleDialogTreeItem *item = TreeNodes::asNode(changed);
+    if (!item)
+        return;
+    if (CheckStatePropagator *propagator = CheckStatePropagator::of(item->model()))
+        propagator->itemChanged(item);
+    else
+        handleStepByStep(item);
+}
+
 void CStockTreeWidget::checkAll()
 {
-    for (CSuppleDialogTreeItem *market : qAsConst(m_marketItems))
-        market->checkedAll();
-    for (CSuppleDialogTreeItem *item : qAsConst(m_addedItems))
-        item->checkedAll();
-    for (CSuppleDialogTreeItem *item : qAsConst(m_addedData))
-        item->checkedAll();
-    if (m_hasHistoryContracts && m_historyRoot)
-        m_historyRoot->checkedAll();
+    asOneChange(m_model, [this] {
+        for (CSuppleDialogTreeItem *market : qAsConst(m_marketItems))
+            market->checkedAll();
+        for (CSuppleDialogTreeItem *item : qAsConst(m_addedItems))
+            item->checkedAll();
+        for (CSuppleDialogTreeItem *item : qAsConst(m_addedData))
+            item->checkedAll();
+        if (m_hasHistoryContracts && m_historyRoot)
+            m_historyRoot->checkedAll();
+    });
 }
 
 void CStockTreeWidget::unCheckAll()
 {
-    for (CSuppleDialogTreeItem *market : qAsConst(m_marketItems))
-        market->unCheckedAll();
-    for (CSuppleDialogTreeItem *item : qAsConst(m_addedItems))
-        item->unCheckedAll();
-    for (CSuppleDialogTreeItem *item : qAsConst(m_addedData))
-        item->unCheckedAll();
-    if (m_hasHistoryContracts && m_historyRoot)
-        m_historyRoot->unCheckedAll();
+    asOneChange(m_model, [this] {
+        for (CSuppleDialogTreeItem *market : qAsConst(m_marketItems))
+            market->unCheckedAll();
+        for (CSuppleDialogTreeItem *item : qAsConst(m_addedItems))
+            item->unCheckedAll();
+        for (CSuppleDialogTreeItem *item : qAsConst(m_addedData))
+            item->unCheckedAll();
+        if (m_hasHistoryContracts && m_historyRoot)
+            m_historyRoot->unCheckedAll();
+    });
 }
 
 void CStockTreeWidget::setItemChecked(QVector<QString> &keys)
 {
     if (!m_model)
         return;
-    const int rows = m_model->rowCount();
-    const int columns = m_model->columnCount();
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column)
-            recursiveCheck(TreeNodes::asNode(m_model->item(row, column)), keys);
-    }
+    // A look-up only: an unnamed market must not gain an empty name.
+    CheckKeyIndex index(keys, m_marketNames.value(QStringLiteral("SH")), m_marketNames.value(QStringLiteral("SZ")));
+    CheckStatePropagator *propagator = CheckStatePropagator::of(m_model);
+    asOneChange(m_model, [&] {
+        const int rows = m_model->rowCount();
+        const int columns = m_model->columnCount();
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column)
+                checkByKey(TreeNodes::asNode(m_model->item(row, column)), index, propagator);
+        }
+    });
+    index.writeBack(keys);
     if (keys.isEmpty())
         return;
 
     // Keys that named no row become rows of their own, checked before they
-    // enter the model so that no change is reported for them.
+    // enter the model so that no change is reported for them; they are
+    // appended in one insertion.
+    QList<QStandardItem *> rows;
+    rows.reserve(keys.size());
     for (const QString &key : qAsConst(keys)) {
-        const QString mapKey = key.section(QLatin1Char(' '), 0, 0);
         auto *item = new CSuppleDialogTreeItem(key);
         item->setCheckable(true);
         item->setCheckState(Qt::Checked);
         item->setFlags(TreeNodes::kNodeFlags);
-        m_model->appendRow(item);
-        m_addedItems.insert(mapKey, item);
+        rows.append(item);
+        m_addedItems.insert(key.section(QLatin1Char(' '), 0, 0), item);
     }
+    m_model->invisibleRootItem()->appendRows(rows);
 }
 
 void CStockTreeWidget::recursiveCheck(CSuppleDialogTreeItem *item, QVector<QString> &keys)
 {
     if (!item)
         return;
-    const QString text = item->text();
-    if (!keys.contains(text)) {
-        const QList<CSuppleDialogTreeItem *> &children = item->children();
-        for (int i = 0; i < children.size(); ++i)
-            recursiveCheck(children.at(i), keys);
-        return;
-    }
-
-    const QString sh = QStringLiteral("SH");
-    const QString sz = QStringLiteral("SZ");
-    QString market;  // display name of the qualifier just before the current key
-    for (int i = 0; i < keys.size(); ++i) {
-        const QString &key = keys.at(i);
-        if (key == sh || key == sz) {
-            // A look-up only: an unnamed market must not gain an empty name.
-            market = m_marketNames.value(key);
-            continue;
-        }
-        if (key == text) {
-            if (!market.isEmpty()) {
-                const QStandardItem *parent = item->parent();
-                if (parent && parent->text() == market) {
-                    keys.remove(i);
-                    keys.remove(i - 1);
-                    item->setCheckState(Qt::Checked);
-                    return;
-                }
-            } else {
-                keys.remove(i);
-                item->setCheckState(Qt::Checked);
-                return;
-            }
-        }
-        market.clear();
-    }
+    CheckKeyIndex index(keys, m_marketNames.value(QStringLiteral("SH")), m_marketNames.value(QStringLiteral("SZ")));
+    CheckStatePropagator *propagator = CheckStatePropagator::of(item->model());
+    asOneChange(item->model(), [&] { checkByKey(item, index, propagator); });
+    index.writeBack(keys);
 }
 
 } // namespace TC
