@@ -51,6 +51,10 @@ CStockTreeWidget::~CStockTreeWidget()
 void CStockTreeWidget::createUi()
 {
     m_treeView = new QTreeView(this);
+    // Every row is one line of text beside a check box, so all rows are of
+    // one height; saying so spares the view a size hint per row whenever a
+    // whole expanded market of rows changes at once.
+    m_treeView->setUniformRowHeights(true);
     createTree();
     if (m_treeView)
         CStandScrollBar::attachWidget(this, m_treeView, true, true);
