@@ -11,6 +11,7 @@ packages=(
     xvfb xauth
     clang libclang-rt-dev
     doxygen gnuplot-nox
+    valgrind
 )
 
 missing=()
