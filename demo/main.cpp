@@ -1,62 +1,69 @@
-// A small host window showing the instrument tree on the sample data.
-// With --screenshot DIR it renders the window to PNG files and exits.
-#include <CMarketDataStore.h>
-#include <CStockTreeWidget.h>
-#include <Configuration.h>
+// The demo host: plays the terminal that loads the TCWidgets module. It opens
+// a window with the module's widgets on sample market data, or, with
+// --screenshot DIR, renders that window in several states and exits.
+#include "DemoMainWindow.h"
+#include "DemoOptions.h"
+#include "DemoScreenshots.h"
 
-#include <QtCore/QCommandLineParser>
-#include <QtCore/QDir>
+#include <CMarketDataStore.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QTreeView>
-#include <QtWidgets/QVBoxLayout>
-#include <QtWidgets/QWidget>
 
 #include <cstdio>
+
+namespace {
+
+QString describeData(const QString &file)
+{
+    const CMarketDataStore::InstrumentLists &lists = CSingletonT<CMarketDataStore>::instance()->instrumentLists();
+    size_t instruments = 0;
+    for (const auto &market : lists)
+        instruments += market.second.size();
+    return QStringLiteral("数据 %1: %2 个市场列表, %3 个合约")
+        .arg(QFileInfo(file).fileName())
+        .arg(lists.size())
+        .arg(instruments);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Instrument data file (JSON)."),
-                                  QStringLiteral("FILE"),
-                                  QCoreApplication::applicationDirPath() + QStringLiteral("/data/instruments.json"));
-    QCommandLineOption shotOption(QStringLiteral("screenshot"), QStringLiteral("Write PNG files to DIR and exit."),
-                                  QStringLiteral("DIR"));
-    parser.addOption(dataOption);
-    parser.addOption(shotOption);
-    parser.process(app);
+    QApplication::setApplicationName(QStringLiteral("tcdemo"));
+    const DemoOptions options = DemoOptions::fromCommandLine(app);
 
     QString error;
-    if (!CSingletonT<CMarketDataStore>::instance()->loadFile(parser.value(dataOption), &error)) {
+    if (!CSingletonT<CMarketDataStore>::instance()->loadFile(options.dataFile, &error)) {
         std::fprintf(stderr, "tcdemo: %s\n", qUtf8Printable(error));
         return 1;
     }
 
-    QWidget window;
-    window.setWindowTitle(QString::fromUtf8("合约选择"));
-    auto *layout = new QVBoxLayout(&window);
-    auto *tree = new TC::CStockTreeWidget(&window);
-    layout->addWidget(tree);
-    tree->addItemFutContracts();
-    window.resize(420, 560);
+    DemoMainWindow window(describeData(options.dataFile));
+    window.resize(DemoScreenshots::windowSize());
 
-    if (!parser.isSet(shotOption)) {
-        window.show();
-        return app.exec();
+    if (!options.screenshotDir.isEmpty()) {
+        const QStringList written = DemoScreenshots(&window).writeAll(options.screenshotDir, &error);
+        for (const QString &file : written)
+            std::printf("wrote %s\n", qUtf8Printable(file));
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "tcdemo: %s\n", qUtf8Printable(error));
+            return 1;
+        }
+        return 0;
     }
 
-    const QString dir = parser.value(shotOption);
-    QDir().mkpath(dir);
-    auto *view = tree->findChild<QTreeView *>();
-    view->expandToDepth(1);
+    QElapsedTimer running;
+    running.start();
+    if (options.quitAfterMs >= 0)
+        QTimer::singleShot(options.quitAfterMs, &window, &QWidget::close);
     window.show();
-    QCoreApplication::processEvents();
-    const QString file = QDir(dir).filePath(QStringLiteral("tree.png"));
-    if (!window.grab().save(file)) {
-        std::fprintf(stderr, "tcdemo: cannot write %s\n", qUtf8Printable(file));
-        return 1;
-    }
-    std::printf("wrote %s\n", qUtf8Printable(QDir(file).absolutePath()));
-    return 0;
+    const int rc = app.exec();
+    if (options.quitAfterMs >= 0)
+        std::printf("tcdemo: window closed after %lld ms (platform %s)\n", static_cast<long long>(running.elapsed()),
+                    qUtf8Printable(QGuiApplication::platformName()));
+    return rc;
 }

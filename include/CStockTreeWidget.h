@@ -104,14 +104,19 @@ signals:
     void sigItemClicked();
 
 protected:
+    /** Creates the view and the first tree and lays the view out; called once by the constructor. */
     void createUi();
+    /** Builds the tree from the host's lists under the current filter; reload() calls it. */
     void createTree();
 
 protected slots:
+    /** Turns a click on a row of the view into sigItemClicked(). */
     void slotItemClicked(QModelIndex);
-    void slotItemChanged(QStandardItem *);
+    /** Spreads a check-state change of @p item down its subtree and up to its ancestors. */
+    void slotItemChanged(QStandardItem *item);
 
 protected:
+    /** Restyles the view with the toolkit's tree style sheet of the new theme. */
     void themeChanged() override;
 
 private:

@@ -48,6 +48,7 @@ public:
     const QList<CSuppleDialogTreeItem *> &children() const { return m_children; }
 
 protected:
+    /** The child list: non-owning, in append order; the rows own the children. */
     QList<CSuppleDialogTreeItem *> m_children;
 };
 

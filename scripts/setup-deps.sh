@@ -4,11 +4,12 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config binutils
     qtbase5-dev qtbase5-dev-tools
     libsimpleini-dev libicu-dev
     fonts-wqy-microhei
     xvfb xauth
+    python3
     clang libclang-rt-dev
     doxygen gnuplot-nox
     valgrind

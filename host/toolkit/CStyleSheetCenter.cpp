@@ -36,9 +36,10 @@ QString CStyleSheetCenter::getStyle(const SS_ControlType &type, void *)
                       " QPushButton:hover { border-color: {highlight}; }"
                       " QPushButton:disabled { color: {border}; }");
     case SS_LineEdit:
-        return themed("QLineEdit { background: {background}; color: {text}; border: 1px solid {border};"
-                      " padding: 2px 4px; selection-background-color: {highlight}; }"
-                      " QLineEdit:focus { border-color: {highlight}; }");
+        // The toolkit's line edit paints its frame itself (a nine-grid image),
+        // so the style leaves background and border to it.
+        return themed("QLineEdit { background: transparent; color: {text}; border: none;"
+                      " padding: 2px 4px; selection-background-color: {highlight}; selection-color: #ffffff; }");
     case SS_Label:
         return themed("QLabel { color: {text}; background: transparent; }");
     case SS_ScrollBar:
@@ -51,7 +52,10 @@ QString CStyleSheetCenter::getStyle(const SS_ControlType &type, void *)
     case SS_Dialog:
         return themed("QDialog { background: {background}; color: {text}; border: 1px solid {border}; }");
     case SS_DialogTitle:
-        return themed("QWidget#dialog_title_bar { background: {title}; color: {text}; }");
+        return themed("QWidget#dialog_title_bar { background: {title}; color: {text}; }"
+                      " QPushButton#dialog_close_button { background: transparent; color: {text};"
+                      " border: none; font-size: 16px; }"
+                      " QPushButton#dialog_close_button:hover { background: {highlight}; color: #ffffff; }");
     case SS_MessageTip:
         return themed("QLabel { background: {tip}; color: {text}; border: 1px solid {border}; padding: 4px 8px; }");
     case SS_ListWidget:

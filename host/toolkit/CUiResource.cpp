@@ -39,6 +39,8 @@ CUiResource::CUiResource()
     m_sizes = {
         {QStringLiteral("siz_account_btn_height"), 28},
         {QStringLiteral("siz_account_btn_width_small"), 72},
+        {QStringLiteral("siz_medium_btn_height"), 28},
+        {QStringLiteral("siz_medium_btn_width"), 72},
         {QStringLiteral("siz_title_bar_height"), 30},
         {QStringLiteral("siz_list_row_height"), 24},
         {QStringLiteral("siz_scroll_bar_width"), 10},

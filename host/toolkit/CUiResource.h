@@ -45,7 +45,7 @@ public:
     /** Changes the fixed font and calls setFixFont() on every handler. */
     void setFixFont(const QFont &font);
 
-    /** A colour of the current theme: "background", "text", "border", "highlight", "tip". */
+    /** A colour of the current theme: "background", "text", "border", "highlight", "tip", "title". */
     QColor color(const QString &key) const;
 
     /** Used by CUiResourceChangeHandler; hosts do not call these. */

@@ -8,6 +8,7 @@
 #include <CMarketDataStore.h>
 #include <CSuppleDialogTreeItem.h>
 #include <CStockTreeWidget.h>
+#include <Configuration.h>
 #include <StockTypeCenter.h>
 
 #include <QtGui/QStandardItemModel>
@@ -121,6 +122,42 @@ inline QString outline(const QStandardItemModel *model)
     QStringList lines;
     describeRows(model->invisibleRootItem(), 0, lines);
     return lines.join(QLatin1Char('\n'));
+}
+
+/** The subtree of @p item (the item itself first) as an outline. */
+inline QString outlineOf(const QStandardItem *item)
+{
+    QStringList lines{stateMark(item->checkState()) + QLatin1Char(' ') + item->text()};
+    describeRows(item, 1, lines);
+    return lines.join(QLatin1Char('\n'));
+}
+
+inline void collectChecked(const QStandardItem *parent, const QString *prefix, QStringList &paths)
+{
+    for (int r = 0; r < parent->rowCount(); ++r) {
+        const QStandardItem *child = parent->child(r);
+        const QString path = prefix ? *prefix + QLatin1Char('/') + child->text() : child->text();
+        if (child->checkState() == Qt::Checked)
+            paths << path;
+        collectChecked(child, &path, paths);
+    }
+}
+
+/** Paths ("market/category/instrument") of every checked row, in row order. */
+inline QStringList checkedPaths(const QStandardItemModel *model)
+{
+    QStringList paths;
+    collectChecked(model->invisibleRootItem(), nullptr, paths);
+    return paths;
+}
+
+/** Texts of the top-level rows from @p first on. */
+inline QStringList topLevelTexts(const QStandardItemModel *model, int first = 0)
+{
+    QStringList texts;
+    for (int r = first; r < model->rowCount(); ++r)
+        texts << model->item(r)->text();
+    return texts;
 }
 
 /** Only the rows down to @p maxDepth (0 = top level). */

@@ -1,0 +1,102 @@
+# What `cmake --install` gives an integrator: the two shared libraries with
+# their SONAME links, the public headers, the CMake package
+# (find_package(TCWidgets CONFIG) -> TCWidgets::tcwidgets, TCWidgets::tchost)
+# and pkg-config files (tcwidgets, tchost).
+#
+# Installed layout under the prefix:
+#   include/tcwidgets/   the module's public headers (include/)
+#   include/tchost/      the host layer's headers (host/core, host/toolkit, host/market)
+#   lib/                 libtcwidgets.so.1.0.0, libtchost.so.1.0.0 and their links
+#   lib/cmake/TCWidgets/ the package
+#   lib/pkgconfig/       tcwidgets.pc, tchost.pc
+# Headers are installed flat, so `#include <CStockTreeWidget.h>` and the
+# module's own `#include <CBaseWidget.h>` work as they do in the build tree.
+# A header named *_p.h, or listed in TC_HOST_PRIVATE_HEADERS, is private to
+# its library and not installed.
+
+include(CMakePackageConfigHelpers)
+
+set(TC_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/TCWidgets"
+    CACHE STRING "Where the CMake package is installed, relative to the prefix")
+set(TC_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig"
+    CACHE STRING "Where the pkg-config files are installed, relative to the prefix")
+
+# The module finds the host layer beside itself wherever the prefix ends up.
+set_target_properties(tcwidgets PROPERTIES INSTALL_RPATH "$ORIGIN")
+
+install(TARGETS tcwidgets tchost
+    EXPORT TCWidgetsTargets
+    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+        COMPONENT Runtime
+        NAMELINK_COMPONENT Development
+    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT Development
+    RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Runtime)
+
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/"
+    DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tcwidgets"
+    COMPONENT Development
+    FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
+# Helpers inside the host layer: their classes are not exported and no
+# installed header includes them.
+set(TC_HOST_PRIVATE_HEADERS CDialogTitleBar.h)
+set(_tc_host_excludes)
+foreach(header IN LISTS TC_HOST_PRIVATE_HEADERS)
+    list(APPEND _tc_host_excludes PATTERN "${header}" EXCLUDE)
+endforeach()
+foreach(area core toolkit market)
+    install(DIRECTORY "${PROJECT_SOURCE_DIR}/host/${area}/"
+        DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tchost"
+        COMPONENT Development
+        FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE ${_tc_host_excludes})
+endforeach()
+
+# tchost's SimpleIni is a private dependency of a shared library, so the
+# exported targets do not mention it and consumers need not find it.
+install(EXPORT TCWidgetsTargets
+    NAMESPACE TCWidgets::
+    FILE TCWidgetsTargets.cmake
+    DESTINATION "${TC_INSTALL_CMAKEDIR}"
+    COMPONENT Development)
+
+configure_package_config_file(
+    "${CMAKE_CURRENT_LIST_DIR}/TCWidgetsConfig.cmake.in"
+    "${CMAKE_CURRENT_BINARY_DIR}/TCWidgetsConfig.cmake"
+    INSTALL_DESTINATION "${TC_INSTALL_CMAKEDIR}")
+write_basic_package_version_file(
+    "${CMAKE_CURRENT_BINARY_DIR}/TCWidgetsConfigVersion.cmake"
+    VERSION "${PROJECT_VERSION}"
+    COMPATIBILITY SameMajorVersion)
+install(FILES
+    "${CMAKE_CURRENT_BINARY_DIR}/TCWidgetsConfig.cmake"
+    "${CMAKE_CURRENT_BINARY_DIR}/TCWidgetsConfigVersion.cmake"
+    DESTINATION "${TC_INSTALL_CMAKEDIR}"
+    COMPONENT Development)
+
+# pkg-config files locate the prefix from their own directory (${pcfiledir}),
+# so they stay right when the tree is installed with `--prefix` or moved.
+if(IS_ABSOLUTE "${TC_INSTALL_PKGCONFIGDIR}")
+    set(TC_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+    file(RELATIVE_PATH _tc_pc_up "/prefix/${TC_INSTALL_PKGCONFIGDIR}" "/prefix")
+    string(REGEX REPLACE "/$" "" _tc_pc_up "${_tc_pc_up}")
+    set(TC_PC_PREFIX "\${pcfiledir}/${_tc_pc_up}")
+endif()
+foreach(dir LIBDIR INCLUDEDIR)
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+        set(TC_PC_${dir} "${CMAKE_INSTALL_${dir}}")
+    else()
+        set(TC_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+    endif()
+endforeach()
+foreach(pc tcwidgets tchost)
+    configure_file("${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in" "${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc" @ONLY)
+    install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc"
+        DESTINATION "${TC_INSTALL_PKGCONFIGDIR}"
+        COMPONENT Development)
+endforeach()
+
+install(FILES
+    "${PROJECT_SOURCE_DIR}/docs/integration.md"
+    "${PROJECT_SOURCE_DIR}/docs/host-data.md"
+    DESTINATION "${CMAKE_INSTALL_DOCDIR}"
+    COMPONENT Development)

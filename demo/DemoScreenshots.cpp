@@ -1,0 +1,298 @@
+#include "DemoScreenshots.h"
+
+#include "DemoMainWindow.h"
+#include "DragListColumn.h"
+#include "FormulaNameLauncher.h"
+#include "InstrumentPicker.h"
+#include "TreeControlsPanel.h"
+#include "TreeReadBack.h"
+#include "TreeSignalMonitor.h"
+#include "UserInput.h"
+
+#include <CDragableList.h>
+#include <CLineEdit.h>
+#include <CMessageTip.h>
+#include <CStandScrollBar.h>
+#include <CStockTreeWidget.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtGui/QScreen>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QTreeView>
+
+namespace {
+
+QString u(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+DemoScreenshots::DemoScreenshots(DemoMainWindow *window)
+    : m_window(window)
+{
+}
+
+std::vector<DemoScreenshots::State> DemoScreenshots::states()
+{
+    return {
+        {QStringLiteral("01-tree-collapsed.png"), [this] { return treeCollapsed(); }},
+        {QStringLiteral("02-tree-partly-checked.png"), [this] { return marketsPartlyChecked(); }},
+        {QStringLiteral("03-expired-contracts.png"), [this] { return expiredContracts(); }},
+        {QStringLiteral("04-custom-markets.png"), [this] { return customMarkets(); }},
+        {QStringLiteral("05-dark-theme-stocks-with-hk.png"), [this] { return darkThemeStocksWithHK(); }},
+        {QStringLiteral("06-drag-list-scroll-bar.png"), [this] { return dragListWithBar(); }},
+        {QStringLiteral("07-formula-name-refused.png"), [this] { return dialogRefusingName(); }},
+    };
+}
+
+QStringList DemoScreenshots::writeAll(const QString &directory, QString *error)
+{
+    QStringList written;
+    const QDir dir(directory);
+    if (!QDir().mkpath(dir.absolutePath())) {
+        *error = QStringLiteral("cannot create %1").arg(dir.absolutePath());
+        return written;
+    }
+    m_window->resize(windowSize());
+    // Centred on the screen, dialogs centred over the window and the tips
+    // beside their fields stay on it too, also on the small screen of the
+    // offscreen platform (800 by 600), which the window overhangs.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_window->move(screen->geometry().center() - QPoint(windowSize().width() / 2, windowSize().height() / 2));
+    m_window->show();
+    settle();
+    for (const State &state : states()) {
+        const QString file = dir.absoluteFilePath(state.fileName);
+        if (!state.shoot().save(file, "PNG")) {
+            *error = QStringLiteral("cannot write %1").arg(file);
+            return written;
+        }
+        written << file;
+    }
+    return written;
+}
+
+// Every state starts from the full tree under eFilterAll, collapsed, in the
+// light theme, with an empty log. Once a state has switched the
+// expired-contracts node on, later builds keep it, as the tree does.
+void DemoScreenshots::startFrom(bool withHistoryContracts)
+{
+    m_window->darkThemeAction()->setChecked(false);
+    m_window->eventLog()->clear();
+    m_window->controls()->clearResults();
+    m_window->controls()->selectFilter(TC::eFilterAll);
+    if (withHistoryContracts)
+        clickButton("addItemFutContractsButton");
+    view()->collapseAll();
+    view()->scrollToTop();
+    settle();
+}
+
+QPixmap DemoScreenshots::treeCollapsed()
+{
+    startFrom(false);
+    return render();
+}
+
+QPixmap DemoScreenshots::marketsPartlyChecked()
+{
+    startFrom(false);
+    setFieldText("checkKeysEdit", u("SH\n指数\n600030 中信证券\n600036 招商银行\n00700 腾讯控股\n830799 艾融软件"));
+    clickButton("setItemCheckedButton");
+    clickCheckBox({u("上海证券交易所"), u("股票"), u("600000 浦发银行")});
+    expand({u("上海证券交易所"), u("股票")});
+    view()->scrollToTop();
+    return render();
+}
+
+QPixmap DemoScreenshots::expiredContracts()
+{
+    startFrom(true);
+    const QString root = TreeReadBack::historyRootText();
+    clickCheckBox({root, QStringLiteral("DCE")});
+    clickCheckBox({root, QStringLiteral("SHFE"), QStringLiteral("cu2401")});
+    clickCheckBox({root, QStringLiteral("SHFE"), QStringLiteral("au2312")});
+    expand({root, QStringLiteral("SHFE")});
+    expand({root, QStringLiteral("DCE")});
+    view()->scrollTo(rowAt({root}), QAbstractItemView::PositionAtTop);
+    clickButton("requestHistoryButton");
+    return render();
+}
+
+QPixmap DemoScreenshots::customMarkets()
+{
+    startFrom(false);
+    clickButton("setCustomMarketsButton");
+    clickCheckBox({u("SH 上海证券交易所")});
+    clickCheckBox({u("IB 银行间")});
+    setFieldText("dataEdit", u("自选股 · 银行"));
+    clickButton("addDataButton");
+    return render();
+}
+
+QPixmap DemoScreenshots::darkThemeStocksWithHK()
+{
+    startFrom(false);
+    m_window->controls()->selectFilter(TC::eFilterStockWithHK);
+    InstrumentPicker *picker = m_window->controls()->picker();
+    for (const char *prefix : {"IF2506", "cu2505", "00700"}) {
+        picker->selectByPrefix(QString::fromLatin1(prefix));
+        clickButton("addItemButton");
+    }
+    clickCheckBox({u("香港联交所"), u("03690 美团-W")});
+    clickCheckBox({u("香港联交所"), u("09988 阿里巴巴-W")});
+    view()->collapseAll();
+    expand({u("香港联交所")});
+    view()->scrollToBottom();
+    m_window->darkThemeAction()->setChecked(true);
+    return render();
+}
+
+QPixmap DemoScreenshots::dragListWithBar()
+{
+    startFrom(false);
+    DragListColumn *column = m_window->dragListColumn();
+    column->splitter()->setSizes({420, 200});
+    settle();
+    // Scroll down with the bar, move one entry, then start dragging another:
+    // the picture shows the drop line of the drag in progress.
+    CStandScrollBar *bar = column->scrollBar();
+    bar->setValue(bar->maximum() / 3);
+    CDragableList *list = column->list();
+    const int row = list->rowHeight();
+    const int x = list->width() / 2;
+    UserInput::pressAndMove(list, QPoint(x, row * 2 + row / 2), QPoint(x, row * 6));
+    UserInput::release(list, QPoint(x, row * 6));
+    UserInput::pressAndMove(list, QPoint(x, row * 9 + row / 2), QPoint(x, row * 4 + 2));
+    const QPixmap shot = render();
+    UserInput::release(list, QPoint(x, row * 4 + 2));
+    return shot;
+}
+
+QPixmap DemoScreenshots::dialogRefusingName()
+{
+    startFrom(false);
+    QPixmap shot;
+    // exec() runs its own event loop: act on the dialog from inside it, as a
+    // user would, then cancel it.
+    QTimer::singleShot(0, m_window, [this, &shot] {
+        auto *dialog = m_window->findChild<QDialog *>(QStringLiteral("formulaNameDialog"));
+        auto *edit = dialog ? dialog->findChild<CLineEdit *>() : nullptr;
+        if (!edit) {
+            qWarning("tcdemo: the formula name dialog did not open");
+            if (dialog)
+                dialog->reject();
+            return;
+        }
+        settle();
+        edit->selectAll();
+        UserInput::type(edit, u("MA交叉-5日"));
+        settle();
+        QList<QWidget *> windows{dialog};
+        if (CMessageTip *tip = CMessageTip::tipWindow(); tip && tip->isVisible())
+            windows << tip;
+        shot = renderWith(windows);
+        dialog->reject();
+    });
+    m_window->formulaNameLauncher()->action()->trigger();
+    settle();
+    return shot;
+}
+
+QTreeView *DemoScreenshots::view() const
+{
+    return m_window->tree()->findChild<QTreeView *>();
+}
+
+QModelIndex DemoScreenshots::rowAt(const QStringList &path) const
+{
+    auto *model = qobject_cast<QStandardItemModel *>(view()->model());
+    if (!model)
+        return QModelIndex();
+    QStandardItem *item = model->invisibleRootItem();
+    for (const QString &text : path) {
+        QStandardItem *next = nullptr;
+        for (int row = 0; row < item->rowCount() && !next; ++row) {
+            if (item->child(row)->text() == text)
+                next = item->child(row);
+        }
+        if (!next)
+            return QModelIndex();
+        item = next;
+    }
+    return item->index();
+}
+
+void DemoScreenshots::expand(const QStringList &path)
+{
+    const QModelIndex index = rowAt(path);
+    for (QModelIndex p = index; p.isValid(); p = p.parent())
+        view()->expand(p);
+}
+
+void DemoScreenshots::clickCheckBox(const QStringList &path)
+{
+    const QModelIndex index = rowAt(path);
+    if (!index.isValid()) {
+        qWarning("tcdemo: no row %s", qUtf8Printable(path.join(QStringLiteral(" / "))));
+        return;
+    }
+    settle();
+    UserInput::clickCheckBox(view(), index);
+}
+
+void DemoScreenshots::clickButton(const char *objectName)
+{
+    if (auto *button = m_window->findChild<QPushButton *>(QLatin1String(objectName)))
+        button->click();
+    else
+        qWarning("tcdemo: no button %s", objectName);
+}
+
+void DemoScreenshots::setFieldText(const char *objectName, const QString &text)
+{
+    if (auto *edit = m_window->findChild<QPlainTextEdit *>(QLatin1String(objectName)))
+        edit->setPlainText(text);
+    else if (auto *line = m_window->findChild<QLineEdit *>(QLatin1String(objectName)))
+        line->setText(text);
+    else
+        qWarning("tcdemo: no field %s", objectName);
+}
+
+void DemoScreenshots::settle()
+{
+    // Layouts, style polish and the coalesced read-back all run from the event loop.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    m_window->monitor()->refreshNow();
+    QCoreApplication::processEvents();
+}
+
+QPixmap DemoScreenshots::render()
+{
+    settle();
+    return m_window->grab();
+}
+
+QPixmap DemoScreenshots::renderWith(const QList<QWidget *> &windows)
+{
+    QPixmap shot = render();
+    QPainter painter(&shot);
+    const QPoint origin = m_window->mapToGlobal(QPoint(0, 0));
+    for (QWidget *window : windows)
+        painter.drawPixmap(window->mapToGlobal(QPoint(0, 0)) - origin, window->grab());
+    return shot;
+}

@@ -1,0 +1,40 @@
+#include "FormulaNameLauncher.h"
+
+#include <CInputFormulaNameDialog.h>
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QLabel>
+
+FormulaNameLauncher::FormulaNameLauncher(QWidget *dialogParent, QObject *parent)
+    : QObject(parent)
+    , m_dialogParent(dialogParent)
+    , m_name(QStringLiteral("MA交叉_5_20"))
+{
+    m_action = new QAction(QStringLiteral("命名公式…"), this);
+    m_action->setObjectName(QStringLiteral("formulaNameAction"));
+    m_action->setToolTip(QStringLiteral("CInputFormulaNameDialog::exec(), then getText()"));
+    connect(m_action, &QAction::triggered, this, &FormulaNameLauncher::open);
+
+    m_result = new QLabel(QStringLiteral("公式名称: —"));
+    m_result->setObjectName(QStringLiteral("formulaNameResult"));
+    m_result->setMargin(4);
+}
+
+int FormulaNameLauncher::open()
+{
+    TC::CInputFormulaNameDialog dialog(QStringLiteral("新建公式"), m_name, m_dialogParent);
+    dialog.setObjectName(QStringLiteral("formulaNameDialog"));
+    // Roomier than the dialog's minimum, so the tip under the name does not
+    // cover the buttons.
+    dialog.resize(400, 250);
+    const int result = dialog.exec();
+    if (result == 1) {
+        m_name = dialog.getText();
+        m_result->setText(QStringLiteral("公式名称: %1").arg(m_name));
+        emit logged(QStringLiteral("CInputFormulaNameDialog::exec() = 1 (Accepted), getText() = \"%1\"").arg(m_name));
+    } else {
+        m_result->setText(QStringLiteral("公式名称: 已取消"));
+        emit logged(QStringLiteral("CInputFormulaNameDialog::exec() = %1 (Rejected)").arg(result));
+    }
+    return result;
+}

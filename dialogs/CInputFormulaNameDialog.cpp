@@ -1,0 +1,121 @@
+#include "CInputFormulaNameDialog.h"
+
+#include <CBaseWidget.h>
+#include <CLineEdit.h>
+#include <CMediumNormalButton.h>
+#include <CMessageTip.h>
+#include <CSimpleTextWidget.h>
+#include <CUiResource.h>
+
+#include <QtCore/QRegExp>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QVBoxLayout>
+
+namespace TC {
+
+namespace {
+
+constexpr int kOkButtonId = 0;
+constexpr int kCancelButtonId = 1;
+constexpr int kButtonGap = 10;
+constexpr int kTipSeconds = 3;
+constexpr int kTipMaxWidth = 300;
+
+// 1 to 100 characters, each an ASCII letter, digit or underscore, or a CJK
+// unified ideograph from U+4E00 to U+9FA5.
+const QRegExp &namePattern()
+{
+    static const QRegExp pattern(QLatin1String("^[a-zA-Z0-9_") + QChar(0x4E00) + QLatin1Char('-')
+                                     + QChar(0x9FA5) + QLatin1String("]{1,100}$"),
+                                 Qt::CaseSensitive, QRegExp::RegExp);
+    return pattern;
+}
+
+CMediumNormalButton *createButton(int id, const QString &text, QWidget *parent)
+{
+    const CUiResource *ui = CSingletonT<CUiResource>::instance();
+    auto *button = new CMediumNormalButton(id, true, parent);
+    button->resize(ui->getSize(QStringLiteral("siz_account_btn_width_small")),
+                   ui->getSize(QStringLiteral("siz_account_btn_height")));
+    button->setText(text);
+    return button;
+}
+
+} // namespace
+
+CInputFormulaNameDialog::CInputFormulaNameDialog(QString title, QString text, QWidget *parent)
+    : CCommonDialog(parent)
+    , m_nameEdit(nullptr)
+    , m_okButton(nullptr)
+{
+    setTitle(title);
+
+    auto *outerLayout = new QVBoxLayout;
+    auto *inputRow = new QHBoxLayout;
+
+    auto *prompt = new CSimpleTextWidget(false, 0, QStringLiteral("请输入名称:"), this);
+    inputRow->addWidget(prompt, 0);
+
+    // The line edit gets its text while m_okButton is still null: the text
+    // notification that setText raises is not a user's edit and is not checked.
+    m_nameEdit = new CLineEdit(0, this, false);
+    m_nameEdit->setText(text);
+    inputRow->addWidget(m_nameEdit, 1);
+    outerLayout->addLayout(inputRow, 1);
+
+    auto *buttonRow = new QHBoxLayout;
+    m_okButton = createButton(kOkButtonId, QStringLiteral("确定"), this);
+    CMediumNormalButton *cancelButton = createButton(kCancelButtonId, QStringLiteral("取消"), this);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_okButton, 0);
+    buttonRow->addWidget(cancelButton, 0);
+
+    outerLayout->addSpacing(kButtonGap);
+    outerLayout->addLayout(buttonRow, 1);
+
+    auto *container = new CBaseWidget(QStringLiteral("containner_inputformula"), false, this);
+    container->setLayout(outerLayout);
+    setInnerWidget(container);
+
+    setMinimumSize(250, 150);
+}
+
+CInputFormulaNameDialog::~CInputFormulaNameDialog() = default;
+
+QString CInputFormulaNameDialog::getText()
+{
+    return m_nameEdit->text();
+}
+
+bool CInputFormulaNameDialog::handleEvent(int type, int id, int param, QString text, void *data)
+{
+    if (type == eEventButtonClicked) {
+        if (id == kOkButtonId)
+            done(QDialog::Accepted);
+        else if (id == kCancelButtonId || id == eCloseButtonId)
+            reject();
+        return true;
+    }
+    if (type == eEventTextChanged) {
+        validateName();
+        return true;
+    }
+    return CBaseDialog::handleEvent(type, id, param, text, data);
+}
+
+void CInputFormulaNameDialog::validateName()
+{
+    if (!m_okButton)
+        return;
+
+    const QString name = m_nameEdit->text().trimmed();
+    const bool acceptable = name.isEmpty() || namePattern().exactMatch(name);
+    if (!acceptable) {
+        CMessageTip::showTip(m_nameEdit, eAlignBottom,
+                             QStringLiteral("名称非法(仅包含数字,汉字,英文字母及下划线，长度1-100)"),
+                             kTipSeconds, kTipMaxWidth);
+    }
+    m_okButton->setEnabled(acceptable);
+}
+
+} // namespace TC

@@ -1,0 +1,51 @@
+#ifndef CSIMPLETEXTWIDGET_H
+#define CSIMPLETEXTWIDGET_H
+
+#include "CBaseWidget.h"
+#include "tchost_global.h"
+
+#include <QtCore/QString>
+
+/**
+ * @brief The toolkit's label: one line of text in the theme's text colour.
+ *
+ * A clickable label raises CEventDeliverer::eEventButtonClicked with its id
+ * when the user clicks it with the left button. Text that does not fit is
+ * elided at the right.
+ */
+class TCHOST_EXPORT CSimpleTextWidget : public CBaseWidget
+{
+    Q_OBJECT
+
+public:
+    /**
+     * @p clickable: whether a click raises an event carrying @p id. @p text is
+     * the text shown.
+     */
+    CSimpleTextWidget(bool clickable, int id, const QString &text, QWidget *parent = nullptr);
+    ~CSimpleTextWidget() override;
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    /** Where the text sits in the widget; left and vertically centred by default. */
+    void setAlignment(Qt::Alignment alignment);
+    Qt::Alignment alignment() const { return m_alignment; }
+    int id() const { return m_id; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void themeChanged() override;
+
+private:
+    bool m_clickable;
+    int m_id;
+    QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+#endif // CSIMPLETEXTWIDGET_H

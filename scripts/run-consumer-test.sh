@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Installs a build of TCWidgets into a temporary prefix, checks what was
+# installed, then builds the small host in tests/consumer against it, once
+# through the CMake package and once through pkg-config, and runs both
+# headless. The build directory's compiler, build type and sanitizer setting
+# are used for the host as well. Run by ctest (test package_consumer).
+# Usage: scripts/run-consumer-test.sh <build-dir>
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
+cache="$build/CMakeCache.txt"
+
+cache_value() {
+    sed -n "s/^$1:[A-Z]*=//p" "$cache" | head -n 1
+}
+cxx=$(cache_value CMAKE_CXX_COMPILER)
+build_type=$(cache_value CMAKE_BUILD_TYPE)
+version=$(cache_value CMAKE_PROJECT_VERSION)
+libdir=$(cache_value CMAKE_INSTALL_LIBDIR)
+major=${version%%.*}
+flags=""
+case "$(cache_value TC_SANITIZE)" in
+    ON | TRUE | YES | 1) flags="-fsanitize=address,undefined -fno-omit-frame-pointer" ;;
+esac
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tcwidgets-consumer.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+echo "== install into $prefix"
+cmake --install "$build" --prefix "$prefix" > "$work/install.log"
+
+echo "== installed tree"
+for lib in tcwidgets tchost; do
+    real="$prefix/$libdir/lib$lib.so.$version"
+    [ -f "$real" ] || fail "lib$lib.so.$version is not installed"
+    [ "$(readlink "$prefix/$libdir/lib$lib.so.$major")" = "lib$lib.so.$version" ] \
+        || fail "lib$lib.so.$major does not link to lib$lib.so.$version"
+    [ -L "$prefix/$libdir/lib$lib.so" ] || fail "the development link lib$lib.so is missing"
+    soname=$(readelf -d "$real" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+    [ "$soname" = "lib$lib.so.$major" ] || fail "lib$lib has SONAME '$soname', not lib$lib.so.$major"
+done
+[ ! -e "$prefix/bin" ] || fail "programs were installed: $(ls "$prefix/bin")"
+# tchost uses SimpleIni privately: consumers must not be asked for it.
+if grep -ril simpleini "$prefix/$libdir/cmake" "$prefix/$libdir/pkgconfig"; then
+    fail "the installed package refers to SimpleIni"
+fi
+
+echo "== CMake package"
+cmake -S "$root/tests/consumer" -B "$work/cmake-build" \
+    -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_CXX_COMPILER="$cxx" \
+    -DCMAKE_BUILD_TYPE="$build_type" \
+    -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+    -DTC_EXPECTED_PREFIX="$prefix" \
+    -DTC_EXPECTED_VERSION="$version" > "$work/configure.log" \
+    || { cat "$work/configure.log" >&2; fail "configuring tests/consumer against the package"; }
+cmake --build "$work/cmake-build" -j 4
+QT_QPA_PLATFORM=offscreen "$work/cmake-build/tcconsumer"
+
+echo "== pkg-config"
+export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
+[ "$(pkg-config --modversion tcwidgets)" = "$version" ] || fail "pkg-config does not give tcwidgets $version"
+# Qt wants position-independent code from its users; its .pc files do not say so.
+# shellcheck disable=SC2046,SC2086
+"$cxx" -std=c++17 -fPIC -Wall -Wextra -Werror $flags $(pkg-config --cflags tcwidgets) \
+    "$root/tests/consumer/main.cpp" -o "$work/tcconsumer-pc" \
+    $(pkg-config --libs tcwidgets) -Wl,-rpath,"$prefix/$libdir"
+QT_QPA_PLATFORM=offscreen "$work/tcconsumer-pc"
+
+echo "OK: the installed package builds and runs a host (CMake and pkg-config)"

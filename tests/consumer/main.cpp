@@ -1,0 +1,161 @@
+// A tiny host built against the installed package: it feeds the host layer a
+// little market data, constructs each exported class and uses it across the
+// library boundary (virtual calls, signals, qobject_cast, dynamic_cast), so a
+// missing export, header or dependency fails here as it would in a real host.
+// Prints one line per failed check and exits non-zero if there was one.
+#include <CDragableList.h>
+#include <CInputFormulaNameDialog.h>
+#include <CMarketDataStore.h>
+#include <CScrollDragListWidget.h>
+#include <CStockTreeWidget.h>
+#include <CSuppleDialogTreeItem.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QTimer>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTreeView>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "tcconsumer: FAIL: %s\n", what);
+        ++failures;
+    }
+}
+
+// One market with one stock, in the host layer's data-file format.
+const char kMarketData[] = R"({
+    "marketNames": { "SH": "上海" },
+    "markets": {
+        "SH": [ { "code": "600000", "name": "浦发银行", "types": [100003] } ]
+    }
+})";
+
+void useTreeItem()
+{
+    TC::CSuppleDialogTreeItem parent(QStringLiteral("SH"));
+    auto *child = new TC::CSuppleDialogTreeItem(QString::fromUtf8("600000 浦发银行"));
+    child->setCheckable(true);
+    parent.appendRow(child);
+    parent.appendChild(child);
+
+    parent.checkedAll();
+    check(parent.checkdList() == QList<QString>{QStringLiteral("600000")},
+          "CSuppleDialogTreeItem::checkedAll() checks the child");
+    check(parent.checkTextList() == QList<QString>{QString::fromUtf8("600000 浦发银行")},
+          "CSuppleDialogTreeItem::checkTextList() gives the child's text");
+
+    const TC::CSuppleDialogTreeItem copy(parent);
+    check(copy.children() == parent.children(), "a copied item shares the child list");
+    parent.unCheckedAll();
+    check(parent.checkdList().isEmpty(), "CSuppleDialogTreeItem::unCheckedAll() unchecks the child");
+}
+
+void useStockTree(QWidget *window)
+{
+    auto *tree = new TC::CStockTreeWidget(window, true);
+    window->layout()->addWidget(tree);
+
+    int builds = 0;
+    QObject::connect(tree, &TC::CStockTreeWidget::sigCreateTreeFinsh, tree, [&builds] { ++builds; });
+    tree->reload();
+    check(builds == 1, "CStockTreeWidget::reload() emits sigCreateTreeFinsh once");
+
+    QObject *object = tree;
+    check(qobject_cast<TC::CStockTreeWidget *>(object) == tree, "qobject_cast finds CStockTreeWidget");
+    check(dynamic_cast<CBaseWidget *>(object) != nullptr, "CStockTreeWidget is a CBaseWidget");
+
+    auto *view = tree->findChild<QTreeView *>();
+    auto *model = view ? qobject_cast<QStandardItemModel *>(view->model()) : nullptr;
+    check(model != nullptr, "the tree shows a QStandardItemModel");
+    if (!model)
+        return;
+    auto *market = model->rowCount() > 0 ? dynamic_cast<TC::CSuppleDialogTreeItem *>(model->item(0)) : nullptr;
+    check(market != nullptr, "the tree's rows are CSuppleDialogTreeItem");
+    if (market)
+        check(market->text() == QString::fromUtf8("上海"), "the first row is the market's name");
+
+    tree->checkAll();
+    check(market && market->checkState() == Qt::Checked, "CStockTreeWidget::checkAll() checks the market");
+
+    tree->addData(QStringLiteral("custom"), true);
+    check(tree->getAddDataList() == QList<QString>{QStringLiteral("custom")},
+          "CStockTreeWidget::getAddDataList() gives the added entry");
+}
+
+void useScrollDragList()
+{
+    TC::CScrollDragListWidget panel;
+    QObject *object = &panel;
+    check(qobject_cast<TC::CScrollDragListWidget *>(object) == &panel, "qobject_cast finds CScrollDragListWidget");
+
+    CDragableList *list = panel.getDragListWidget();
+    check(list != nullptr, "CScrollDragListWidget::getDragListWidget() gives the list");
+    if (!list)
+        return;
+    for (int i = 0; i < 100; ++i)
+        list->addItem(QStringLiteral("entry %1").arg(i));
+    // The bar follows the panel's height at each resize: content far taller
+    // than the panel needs it.
+    panel.resize(200, 150);
+    panel.show();
+    QCoreApplication::processEvents();
+    auto *bar = panel.findChild<QScrollBar *>();
+    check(bar && bar->isVisible() && bar->maximum() > 0,
+          "CScrollDragListWidget shows a scroll bar for a long list");
+}
+
+void useFormulaNameDialog(QWidget *window)
+{
+    TC::CInputFormulaNameDialog dialog(QStringLiteral("Formula"), QStringLiteral("MA_5"), window);
+    check(dialog.getText() == QStringLiteral("MA_5"), "CInputFormulaNameDialog::getText() gives the initial text");
+
+    // OK raises the toolkit's click event; the dialog's handleEvent ends exec() with 1.
+    QPushButton *ok = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->text() == QString::fromUtf8("确定"))
+            ok = button;
+    }
+    check(ok != nullptr, "CInputFormulaNameDialog has an OK button");
+    if (!ok)
+        return;
+    QTimer::singleShot(0, ok, &QPushButton::click);
+    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.done(-1); });  // never hang
+    check(dialog.exec() == QDialog::Accepted, "OK ends CInputFormulaNameDialog::exec() with Accepted");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+
+    QString error;
+    const bool loaded = CSingletonT<CMarketDataStore>::instance()->loadData(QByteArray(kMarketData), &error);
+    check(loaded, "the host layer loads the market data");
+
+    useTreeItem();
+
+    QWidget window;
+    new QVBoxLayout(&window);
+    useStockTree(&window);
+    window.resize(300, 400);
+    window.show();
+    QCoreApplication::processEvents();
+    useScrollDragList();
+    useFormulaNameDialog(&window);
+
+    if (failures == 0)
+        std::printf("tcconsumer: every exported class constructed and used\n");
+    return failures == 0 ? 0 : 1;
+}

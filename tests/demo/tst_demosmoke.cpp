@@ -1,0 +1,149 @@
+// The README's main command, headless: the demo executable renders its
+// screenshots. Every state must come out as a real picture of the window.
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QImage>
+#include <QtTest/QtTest>
+
+#include <set>
+
+namespace {
+
+const QSize kWindowSize(1360, 860);
+
+QStringList expectedShots()
+{
+    return {QStringLiteral("01-tree-collapsed.png"), QStringLiteral("02-tree-partly-checked.png"),
+            QStringLiteral("03-expired-contracts.png"), QStringLiteral("04-custom-markets.png"),
+            QStringLiteral("05-dark-theme-stocks-with-hk.png"), QStringLiteral("06-drag-list-scroll-bar.png"),
+            QStringLiteral("07-formula-name-refused.png")};
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runDemo(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TC_DEMO_EXECUTABLE), arguments);
+    Run run;
+    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// Distinct colours, counted up to @p enough: a blank or one-colour image has one.
+int distinctColours(const QImage &image, int enough)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(line[x]);
+            if (int(colours.size()) >= enough)
+                return enough;
+        }
+    }
+    return int(colours.size());
+}
+
+} // namespace
+
+class DemoSmokeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void screenshotsShowTheWholeWindowInEveryState_data();
+    void screenshotsShowTheWholeWindowInEveryState();
+    void unreadableDataFileFailsWithItsReason();
+    void aFontForTheChineseTextsIsInstalled();
+};
+
+void DemoSmokeTest::screenshotsShowTheWholeWindowInEveryState_data()
+{
+    QTest::addColumn<int>("generatedInstruments");  // 0: the sample shipped beside the executable
+    QTest::newRow("sample data") << 0;
+    QTest::newRow("generated 20000") << 20000;
+}
+
+void DemoSmokeTest::screenshotsShowTheWholeWindowInEveryState()
+{
+    QFETCH(int, generatedInstruments);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString shots = tmp.filePath(QStringLiteral("shots"));
+    QStringList arguments{QStringLiteral("--screenshot"), shots};
+    if (generatedInstruments > 0) {
+        if (QStringLiteral(TC_PYTHON3).isEmpty())
+            QSKIP("python3 not found at configure time");
+        const QString data = tmp.filePath(QStringLiteral("generated.json"));
+        QCOMPARE(QProcess::execute(QStringLiteral(TC_PYTHON3),
+                                   {QStringLiteral(TC_GENERATOR_SCRIPT), QString::number(generatedInstruments),
+                                    QStringLiteral("-o"), data}),
+                 0);
+        arguments << QStringLiteral("--data") << data;
+    }
+
+    const Run run = runDemo(arguments);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+
+    // It says where every file went, and writes nothing else.
+    QStringList reported;
+    for (const QString &line : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QVERIFY2(line.startsWith(QStringLiteral("wrote ")), qPrintable(line));
+        reported << QFileInfo(line.mid(6)).fileName();
+    }
+    QCOMPARE(reported, expectedShots());
+    QCOMPARE(QDir(shots).entryList(QDir::Files, QDir::Name), expectedShots());
+
+    for (const QString &name : expectedShots()) {
+        const QImage image(QDir(shots).filePath(name));
+        QVERIFY2(!image.isNull(), qPrintable(name));
+        QCOMPARE(image.size(), kWindowSize);
+        // Text, check boxes and frames give many colours; a blank grab has one.
+        const int colours = distinctColours(image.convertToFormat(QImage::Format_RGB32), 64);
+        QVERIFY2(colours >= 64, qPrintable(QStringLiteral("%1: %2 colours").arg(name).arg(colours)));
+    }
+}
+
+void DemoSmokeTest::unreadableDataFileFailsWithItsReason()
+{
+    const Run run = runDemo({QStringLiteral("--data"), QStringLiteral("/nonexistent/instruments.json"),
+                             QStringLiteral("--screenshot"), QDir::tempPath()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("tcdemo: cannot open /nonexistent/instruments.json")), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+}
+
+void DemoSmokeTest::aFontForTheChineseTextsIsInstalled()
+{
+    // Without one every Chinese text of the screenshots renders as boxes.
+    const QStringList families = QFontDatabase().families(QFontDatabase::SimplifiedChinese);
+    QVERIFY2(!families.isEmpty(), "no font for Simplified Chinese: install the setup's CJK font package");
+    const QString sample = QString::fromUtf8("过期/退市/申万指数合约 股票 基金，债券 名称非法");
+    bool covered = false;
+    for (const QString &family : families) {
+        const QFontMetrics metrics{QFont(family)};
+        bool all = true;
+        for (const QChar c : sample)
+            all = all && metrics.inFont(c);
+        covered = covered || all;
+    }
+    QVERIFY2(covered, qPrintable(families.join(QStringLiteral(", "))));
+}
+
+QTEST_MAIN(DemoSmokeTest)
+#include "tst_demosmoke.moc"

@@ -1,0 +1,42 @@
+#ifndef TESTS_FORMULANAMEDIALOGDRIVER_H
+#define TESTS_FORMULANAMEDIALOGDRIVER_H
+
+#include <CInputFormulaNameDialog.h>
+#include <CLineEdit.h>
+#include <CMediumNormalButton.h>
+#include <CMessageTip.h>
+
+#include <QtCore/QString>
+
+/** The parts of a name dialog that a user sees and acts on. */
+struct FormulaNameDialogDriver
+{
+    explicit FormulaNameDialogDriver(TC::CInputFormulaNameDialog &dialog)
+        : nameEdit(dialog.findChild<CLineEdit *>())
+    {
+        for (CMediumNormalButton *button : dialog.findChildren<CMediumNormalButton *>()) {
+            if (button->text() == QStringLiteral("确定"))
+                okButton = button;
+            else if (button->text() == QStringLiteral("取消"))
+                cancelButton = button;
+        }
+    }
+
+    bool complete() const { return nameEdit && okButton && cancelButton; }
+
+    /** Whether the tip is up, and with which text. */
+    static bool tipShown() { return CMessageTip::tipWindow() && CMessageTip::tipWindow()->isVisible(); }
+    static QString tipText() { return CMessageTip::tipWindow() ? CMessageTip::tipWindow()->text() : QString(); }
+
+    CLineEdit *nameEdit = nullptr;
+    CMediumNormalButton *okButton = nullptr;
+    CMediumNormalButton *cancelButton = nullptr;
+};
+
+/** The tip that a refused name raises. */
+inline QString refusedNameTip()
+{
+    return QStringLiteral("名称非法(仅包含数字,汉字,英文字母及下划线，长度1-100)");
+}
+
+#endif // TESTS_FORMULANAMEDIALOGDRIVER_H
