@@ -63,14 +63,11 @@ void CheckStatePropagator::setChildrenThenSelf(CSuppleDialogTreeItem *item, Qt::
                 spread(child, state);
             climb(item, state);  // the child's upward step
         } else if (child->checkState() != state) {
-            write(child, state);
-            handle(child);
+            writeAndHandle(child, state);
         }
     }
-    if (item->checkState() != state) {
-        write(item, state);
-        handle(item);
-    }
+    if (item->checkState() != state)
+        writeAndHandle(item, state);
     end();
 }
 
@@ -80,8 +77,7 @@ void CheckStatePropagator::setCheckState(CSuppleDialogTreeItem *item, Qt::CheckS
     if (m_unobserved) {
         item->setCheckState(state);
     } else if (item->checkState() != state) {
-        write(item, state);
-        handle(item);
+        writeAndHandle(item, state);
     }
     end();
 }
@@ -135,10 +131,8 @@ void CheckStatePropagator::spread(CSuppleDialogTreeItem *item, Qt::CheckState st
         ++m_detours;
         for (int i = 0; i < children.size(); ++i) {
             CSuppleDialogTreeItem *child = children.at(i);
-            if (child->checkState() != state) {
-                write(child, state);
-                handle(child);
-            }
+            if (child->checkState() != state)
+                writeAndHandle(child, state);
         }
         return;
     }
@@ -202,6 +196,18 @@ void CheckStatePropagator::write(CSuppleDialogTreeItem *item, Qt::CheckState sta
 {
     item->setCheckState(state);
     m_pending.add(item->parent(), item->row(), item->column());
+}
+
+void CheckStatePropagator::writeAndHandle(CSuppleDialogTreeItem *item, Qt::CheckState state)
+{
+    // A child list may name an item that is no row of this model: its change
+    // is reported to no view and reaches no handler here.
+    if (item->model() != m_model) {
+        item->setCheckState(state);
+        return;
+    }
+    write(item, state);
+    handle(item);
 }
 
 void CheckStatePropagator::writeRow(CSuppleDialogTreeItem *parent, int row, CSuppleDialogTreeItem *child,

@@ -73,6 +73,7 @@ private:
     bool allChildrenHold(CSuppleDialogTreeItem *parent, Qt::CheckState state);
 
     void write(CSuppleDialogTreeItem *item, Qt::CheckState state);
+    void writeAndHandle(CSuppleDialogTreeItem *item, Qt::CheckState state);
     void writeRow(CSuppleDialogTreeItem *parent, int row, CSuppleDialogTreeItem *child, Qt::CheckState state);
     void noteChild(CSuppleDialogTreeItem *parent, CSuppleDialogTreeItem *child, Qt::CheckState state);
 
