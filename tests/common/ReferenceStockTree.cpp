@@ -490,6 +490,19 @@ void ReferenceStockTree::setCheckState(const RowPath &path, int state)
         setNodeState(node, state);
 }
 
+void ReferenceStockTree::setText(const RowPath &path, const QString &text)
+{
+    Node *node = nodeAt(path);
+    if (!node || node->text == text)
+        return;
+    node->text = text;
+    const Node *top = node;
+    while (top->parent)
+        top = top->parent;
+    if (top->inModel)
+        itemChanged(node);
+}
+
 void ReferenceStockTree::checkedAll(const RowPath &path)
 {
     if (Node *node = nodeAt(path))

@@ -59,6 +59,8 @@ public:
     /** A click on the check box: checked becomes unchecked, anything else checked. */
     void click(const RowPath &path);
     void setCheckState(const RowPath &path, int state);
+    /** The host changes a row's text: like any data change, it reaches the change handler. */
+    void setText(const RowPath &path, const QString &text);
     void checkedAll(const RowPath &path);
     void unCheckedAll(const RowPath &path);
     QList<QString> checkDataList(const RowPath &path) const;

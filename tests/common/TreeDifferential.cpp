@@ -235,7 +235,7 @@ void TreeDifferential::click(const RowPath &path)
 void TreeDifferential::randomOperation()
 {
     CMarketDataStore *store = CSingletonT<CMarketDataStore>::instance();
-    switch (m_choices.below(22)) {
+    switch (m_choices.below(23)) {
     case 0:
     case 1:
     case 2:
@@ -378,6 +378,15 @@ void TreeDifferential::randomOperation()
             m_reference->clearAddData();
         }
         break;
+    case 21: {
+        const RowPath path = randomPath();
+        const QString text = randomText();
+        m_log << QStringLiteral("setText %1 \"%2\"").arg(pathText(path), text);
+        if (QStandardItem *item = widgetItem(path))
+            item->setText(text);
+        m_reference->setText(path, text);
+        break;
+    }
     default:
         // The host's lists change under the widget; the next build sees them.
         m_log << QStringLiteral("host lists emptied or shortened + reload");
@@ -444,9 +453,11 @@ QString TreeDifferential::compare(const QString &operation)
         differences << QStringLiteral("fillHistroyFutContractsParam: widget %1, rules %2")
                            .arg(paramText(widgetParam), paramText(referenceParam));
     if (widgetRows == referenceRows) {
+        // The child lists mirror the rows (checked above), so a row without
+        // rows has empty check lists on both sides.
         for (const RowPath &path : m_reference->rowPaths()) {
             auto *node = dynamic_cast<TC::CSuppleDialogTreeItem *>(widgetItem(path));
-            if (!node)
+            if (!node || node->rowCount() == 0)
                 continue;
             if (node->checkTextList() != m_reference->checkTextList(path)
                 || node->checkdList() != m_reference->checkdList(path)
