@@ -46,11 +46,36 @@ void PendingRowChanges::emitTo(QStandardItemModel *model)
 
     const QVector<int> roles{Qt::CheckStateRole};
     const Run *outer = m_emitting;
-    for (const Run &run : merged) {
+    if (merged.size() == 1) {
+        const Run &run = merged.front();
         const QModelIndex parent = run.parent ? run.parent->index() : QModelIndex();
         m_emitting = &run;
         emit model->dataChanged(model->index(run.first, run.column, parent),
                                 model->index(run.last, run.column, parent), roles);
+        m_emitting = outer;
+        return;
+    }
+
+    // A receiver of one run may remove rows that later runs name: their
+    // parents are held as persistent indexes, which follow such changes, and
+    // each range is cut to the rows still there. (Should rows have moved up,
+    // a row whose state did not change is named as well, which is harmless.)
+    std::vector<QPersistentModelIndex> parents;
+    parents.reserve(merged.size());
+    for (const Run &run : merged)
+        parents.emplace_back(run.parent ? run.parent->index() : QModelIndex());
+    for (size_t i = 0; i < merged.size(); ++i) {
+        const Run &run = merged[i];
+        if (run.parent && !parents[i].isValid())
+            continue;  // the parent is gone
+        const QModelIndex parent = parents[i];
+        const int last = std::min(run.last, model->rowCount(parent) - 1);
+        if (run.first > last || run.column >= model->columnCount(parent))
+            continue;
+        Run current{run.parent, run.column, run.first, last};
+        m_emitting = &current;
+        emit model->dataChanged(model->index(run.first, run.column, parent), model->index(last, run.column, parent),
+                                roles);
     }
     m_emitting = outer;
 }

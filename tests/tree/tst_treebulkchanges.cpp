@@ -53,6 +53,7 @@ private slots:
     void childListEntryWithoutRowIsWalked();
     void textChangeRunsTheRules();
     void heldModelSignalsLeaveTheRulesOut();
+    void receiverRemovingRowsMeanwhileMeetsOnlyRowsThatExist();
 
 private:
     std::unique_ptr<CStockTreeWidget> m_tree;
@@ -220,6 +221,30 @@ void TreeBulkChangesTest::heldModelSignalsLeaveTheRulesOut()
     clickCheckBox(view(*m_tree), first);  // unchecked: both rows unchecked, so is the category
     QCOMPARE(find(m_model, pathOf(u("上海/股票")))->checkState(), Qt::Unchecked);
     QCOMPARE(find(m_model, {u("上海")})->checkState(), Qt::PartiallyChecked);
+}
+
+void TreeBulkChangesTest::receiverRemovingRowsMeanwhileMeetsOnlyRowsThatExist()
+{
+    // The top-level rows are told first; a host that removes HK's rows when
+    // it hears of them must not then be told of rows that are gone (the
+    // model tester checks every index it is given).
+    QStandardItem *hk = find(m_model, {u("香港")});
+    bool removed = false;
+    connect(m_model, &QStandardItemModel::itemChanged, this, [&](QStandardItem *item) {
+        if (!removed && !item->parent()) {
+            removed = true;
+            hk->removeRows(0, hk->rowCount());
+        }
+    });
+    QSignalSpy dataChanged(m_model, &QAbstractItemModel::dataChanged);
+    m_tree->checkAll();
+    QVERIFY(removed);
+    for (const QList<QVariant> &arguments : qAsConst(dataChanged)) {
+        const QModelIndex topLeft = arguments.at(0).toModelIndex();
+        QVERIFY(topLeft.isValid());
+        QVERIFY(topLeft.parent() != hk->index());
+    }
+    QCOMPARE(find(m_model, pathOf(u("上海/股票/600000 浦发银行")))->checkState(), Qt::Checked);
 }
 
 QTEST_MAIN(TreeBulkChangesTest)
