@@ -30,9 +30,6 @@ CheckStatePropagator *CheckStatePropagator::of(const QStandardItemModel *model)
 
 void CheckStatePropagator::itemChanged(CSuppleDialogTreeItem *item)
 {
-    // The views being told of rows already handled.
-    if (m_pending.isBeingEmitted(item))
-        return;
     begin();
     handle(item);
     end();
@@ -273,6 +270,15 @@ ChildCheckStates *CheckStatePropagator::states(const CSuppleDialogTreeItem *pare
     m_lastParent = parent;
     m_lastStates = &fresh;
     return &fresh;
+}
+
+void CheckStatePropagator::childrenAreNewAndUnchecked(const CSuppleDialogTreeItem *parent)
+{
+    const int size = parent->children().size();
+    if (size == 0 || parent->rowCount() != size)
+        return;
+    forget(parent);
+    m_states.emplace(parent, ChildCheckStates(size));
 }
 
 void CheckStatePropagator::forget(const CSuppleDialogTreeItem *parent)

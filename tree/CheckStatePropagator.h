@@ -54,6 +54,12 @@ public:
     /** @p item->setCheckState(@p state) with everything the change handler does after it. */
     void setCheckState(CSuppleDialogTreeItem *item, Qt::CheckState state);
 
+    /**
+     * The build has just given @p parent its rows, from its child list, all
+     * unchecked: their counts are known without reading them.
+     */
+    void childrenAreNewAndUnchecked(const CSuppleDialogTreeItem *parent);
+
     /** Runs @p work as one change: the views hear of all its state changes at its end. */
     template <typename Work>
     void batch(Work work)

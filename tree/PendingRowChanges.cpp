@@ -7,6 +7,8 @@
 
 namespace TC {
 
+PendingRowChanges::Emitting *PendingRowChanges::s_emitting = nullptr;
+
 void PendingRowChanges::add(QStandardItem *parent, int row, int column)
 {
     // Changes come in runs: a node's children are set in row order.
@@ -45,47 +47,44 @@ void PendingRowChanges::emitTo(QStandardItemModel *model)
     }
 
     const QVector<int> roles{Qt::CheckStateRole};
-    const Run *outer = m_emitting;
-    if (merged.size() == 1) {
-        const Run &run = merged.front();
-        const QModelIndex parent = run.parent ? run.parent->index() : QModelIndex();
-        m_emitting = &run;
-        emit model->dataChanged(model->index(run.first, run.column, parent),
-                                model->index(run.last, run.column, parent), roles);
-        m_emitting = outer;
-        return;
-    }
-
+    Emitting *outer = s_emitting;
     // A receiver of one run may remove rows that later runs name: their
     // parents are held as persistent indexes, which follow such changes, and
     // each range is cut to the rows still there. (Should rows have moved up,
     // a row whose state did not change is named as well, which is harmless.)
     std::vector<QPersistentModelIndex> parents;
-    parents.reserve(merged.size());
-    for (const Run &run : merged)
-        parents.emplace_back(run.parent ? run.parent->index() : QModelIndex());
+    if (merged.size() > 1) {
+        parents.reserve(merged.size());
+        for (const Run &run : merged)
+            parents.emplace_back(run.parent ? run.parent->index() : QModelIndex());
+    }
     for (size_t i = 0; i < merged.size(); ++i) {
         const Run &run = merged[i];
-        if (run.parent && !parents[i].isValid())
+        if (run.parent && !parents.empty() && !parents[i].isValid())
             continue;  // the parent is gone
-        const QModelIndex parent = parents[i];
+        const QModelIndex parent = !parents.empty() ? QModelIndex(parents[i])
+                                   : run.parent       ? run.parent->index()
+                                                      : QModelIndex();
         const int last = std::min(run.last, model->rowCount(parent) - 1);
         if (run.first > last || run.column >= model->columnCount(parent))
             continue;
-        Run current{run.parent, run.column, run.first, last};
-        m_emitting = &current;
+        Emitting current{run.parent ? run.parent : model->invisibleRootItem(), run.column, run.first, last};
+        s_emitting = &current;
         emit model->dataChanged(model->index(run.first, run.column, parent), model->index(last, run.column, parent),
                                 roles);
     }
-    m_emitting = outer;
+    s_emitting = outer;
 }
 
-bool PendingRowChanges::isBeingEmitted(const QStandardItem *item) const
+bool PendingRowChanges::isOwnNotification(const QStandardItem *item)
 {
-    if (!m_emitting || item->parent() != m_emitting->parent || item->column() != m_emitting->column)
+    Emitting *emitting = s_emitting;
+    if (!emitting || emitting->next > emitting->last)
         return false;
-    const int row = item->row();
-    return row >= m_emitting->first && row <= m_emitting->last;
+    if (emitting->parent->child(emitting->next, emitting->column) != item)
+        return false;
+    ++emitting->next;
+    return true;
 }
 
 } // namespace TC

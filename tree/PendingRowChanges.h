@@ -22,11 +22,17 @@ public:
 
     /**
      * Emits the model's dataChanged for the check-state role once per run of
-     * adjacent changed rows and forgets them. While a run is being emitted,
-     * isBeingEmitted() tells its rows from any others.
+     * adjacent changed rows and forgets them.
      */
     void emitTo(QStandardItemModel *model);
-    bool isBeingEmitted(const QStandardItem *item) const;
+
+    /**
+     * Whether @p item's itemChanged is the model repeating, row by row, the
+     * run being emitted: the model reports the rows of a dataChanged in order,
+     * so the item is the run's next row. Asks nothing of the item itself,
+     * which keeps a run of 30,000 rows from being read a second time.
+     */
+    static bool isOwnNotification(const QStandardItem *item);
 
 private:
     struct Run
@@ -37,8 +43,17 @@ private:
         int last;
     };
 
+    // The run that the model is reporting now, and the row it reports next.
+    struct Emitting
+    {
+        QStandardItem *parent;  // the invisible root item for top-level rows
+        int column;
+        int next;
+        int last;
+    };
+
     std::vector<Run> m_runs;
-    const Run *m_emitting = nullptr;
+    static Emitting *s_emitting;
 };
 
 } // namespace TC

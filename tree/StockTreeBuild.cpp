@@ -1,6 +1,7 @@
 // Building the tree from the host's instrument lists.
 #include "CStockTreeWidget.h"
 
+#include "CheckStatePropagator.h"
 #include "TreeNodes.h"
 
 #include <CInstrumentDetail.h>
@@ -149,6 +150,7 @@ void CStockTreeWidget::createTree()
     const QString sh = QStringLiteral("SH");
     const QString sz = QStringLiteral("SZ");
     const QString hk = QStringLiteral("HK");
+    CheckStatePropagator *propagator = CheckStatePropagator::of(m_model);
     const int filter = int(m_filterType);
     const bool stockFilter = filter == eFilterStock || filter == eFilterStockWithExpired
         || filter == eFilterStockWithHK;
@@ -201,6 +203,15 @@ void CStockTreeWidget::createTree()
         flat.append();
         for (PendingChildren &category : categories)
             category.append();
+        // Every node starts unchecked: the counts of the check rules are
+        // known now, with no pass over the rows when the first check comes.
+        if (propagator) {
+            propagator->childrenAreNewAndUnchecked(market);
+            for (const PendingChildren &category : categories) {
+                if (category.parent())
+                    propagator->childrenAreNewAndUnchecked(category.parent());
+            }
+        }
 
         m_marketItems.insert(key, market);
         m_model->appendRow(market);

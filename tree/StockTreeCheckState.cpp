@@ -7,6 +7,7 @@
 
 #include "CheckKeyIndex.h"
 #include "CheckStatePropagator.h"
+#include "PendingRowChanges.h"
 #include "TreeNodes.h"
 
 #include <QtGui/QStandardItemModel>
@@ -73,6 +74,9 @@ void checkByKey(CSuppleDialogTreeItem *item, CheckKeyIndex &keys, CheckStateProp
 
 void CStockTreeWidget::slotItemChanged(QStandardItem *changed)
 {
+    // The views being told of rows whose change is handled already.
+    if (PendingRowChanges::isOwnNotification(changed))
+        return;
     // Only tree nodes take part; an item of another kind put into the model
     // by someone else is left alone.
     CSuppleDialogTreeItem *item = TreeNodes::asNode(changed);
