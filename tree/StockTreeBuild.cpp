@@ -105,6 +105,30 @@ int categoryOf(const CInstrumentDetail &record)
     return -1;
 }
 
+// Makes the build's instrument rows: each a copy of one unchecked, checkable
+// node with the tree's flags, given its text. The copy shares the prototype's
+// role values until the text is set, so a row costs one allocation for its
+// values instead of the three of a value list that grows role by role; the
+// roles, their order and their values are those of TreeNodes::create.
+class InstrumentRowMaker
+{
+public:
+    InstrumentRowMaker() : m_prototype(TreeNodes::create(QString())) {}
+    ~InstrumentRowMaker() { delete m_prototype; }
+    InstrumentRowMaker(const InstrumentRowMaker &) = delete;
+    InstrumentRowMaker &operator=(const InstrumentRowMaker &) = delete;
+
+    CSuppleDialogTreeItem *make(const QString &text) const
+    {
+        auto *row = new CSuppleDialogTreeItem(*m_prototype);
+        row->setText(text);
+        return row;
+    }
+
+private:
+    CSuppleDialogTreeItem *m_prototype;
+};
+
 // Rows waiting to be appended under one node, in one insertion.
 class PendingChildren
 {
@@ -151,6 +175,7 @@ void CStockTreeWidget::createTree()
     const QString sz = QStringLiteral("SZ");
     const QString hk = QStringLiteral("HK");
     CheckStatePropagator *propagator = CheckStatePropagator::of(m_model);
+    const InstrumentRowMaker rows;
     const int filter = int(m_filterType);
     const bool stockFilter = filter == eFilterStock || filter == eFilterStockWithExpired
         || filter == eFilterStockWithHK;
@@ -196,8 +221,7 @@ void CStockTreeWidget::createTree()
                 }
                 if (!parent || !parent->parent())
                     continue;
-                parent->add(TreeNodes::create(TreeNodes::instrumentText(record->instrumentCode,
-                                                                         record->instrumentName)));
+                parent->add(rows.make(TreeNodes::instrumentText(record->instrumentCode, record->instrumentName)));
             }
         }
         flat.append();
