@@ -12,7 +12,11 @@ CheckKeyIndex::CheckKeyIndex(const QVector<QString> &keys, const QString &shName
 {
     const int size = keys.size();
     m_byText.reserve(size);
+    for (int i = 0; i < size; ++i)
+        m_byText[keys.at(i)];
+    // The hash is complete: its values no longer move.
     m_occurrencesOf.resize(size_t(size));
+    m_nextSameText.assign(size_t(size), -1);
     m_previous.resize(size_t(size));
     m_next.resize(size_t(size));
     m_qualifier.resize(size_t(size));
@@ -21,16 +25,18 @@ CheckKeyIndex::CheckKeyIndex(const QVector<QString> &keys, const QString &shName
     const QLatin1String sz("SZ");
     for (int i = 0; i < size; ++i) {
         const QString &key = keys.at(i);
-        Occurrences &occurrences = m_byText[key];
-        occurrences.positions.push_back(i);
-        ++occurrences.left;
+        Occurrences *occurrences = &m_byText[key];
+        if (occurrences->last < 0)
+            occurrences->firstLeft = i;
+        else
+            m_nextSameText[size_t(occurrences->last)] = i;
+        occurrences->last = i;
+        ++occurrences->left;
+        m_occurrencesOf[size_t(i)] = occurrences;
         m_previous[size_t(i)] = i - 1;
         m_next[size_t(i)] = i + 1;
         m_qualifier[size_t(i)] = key == sh ? 1 : key == sz ? 2 : 0;
     }
-    // The hash is complete: its values no longer move.
-    for (int i = 0; i < size; ++i)
-        m_occurrencesOf[size_t(i)] = &m_byText[keys.at(i)];
 }
 
 bool CheckKeyIndex::contains(const QString &text) const
@@ -55,13 +61,10 @@ bool CheckKeyIndex::take(const QString &text, const QStandardItem *item)
     const auto it = m_byText.find(text);
     if (it == m_byText.end() || it->left == 0)
         return false;
-    Occurrences &occurrences = *it;
-    const int first = occurrences.positions[size_t(occurrences.firstLeft)];
-    if (m_qualifier[size_t(first)] != 0)
+    if (m_qualifier[size_t(it->firstLeft)] != 0)
         return false;  // "SH" and "SZ" qualify the element after them; they name no node
 
-    for (size_t k = size_t(occurrences.firstLeft); k < occurrences.positions.size(); ++k) {
-        const int position = occurrences.positions[k];
+    for (int position = it->firstLeft; position >= 0; position = m_nextSameText[size_t(position)]) {
         if (m_taken[size_t(position)])
             continue;
         const int before = m_previous[size_t(position)];
@@ -94,9 +97,8 @@ void CheckKeyIndex::remove(int position)
 
     Occurrences &occurrences = *m_occurrencesOf[size_t(position)];
     --occurrences.left;
-    while (occurrences.firstLeft < int(occurrences.positions.size())
-           && m_taken[size_t(occurrences.positions[size_t(occurrences.firstLeft)])])
-        ++occurrences.firstLeft;
+    while (occurrences.firstLeft >= 0 && m_taken[size_t(occurrences.firstLeft)])
+        occurrences.firstLeft = m_nextSameText[size_t(occurrences.firstLeft)];
 }
 
 void CheckKeyIndex::writeBack(QVector<QString> &keys) const
