@@ -35,7 +35,7 @@ double sum(const std::vector<double> &values)
 
 QString keysRow(int count)
 {
-    return QStringLiteral("setItemChecked, %1 keys").arg(QLocale::c().toString(count));
+    return QStringLiteral("setItemChecked, %1 keys").arg(count);
 }
 
 QString number(double value)
@@ -320,7 +320,7 @@ QString BenchRunner::targets() const
     check(QStringLiteral("checkedAll on 5,000 / floor"),
           v("checkedAll on SH indices", kModule) / v("checkedAll on SH indices", kFloor), 5.0);
     check(QStringLiteral("setItemChecked 10,000 keys / build"),
-          v("setItemChecked, 10,000 keys", kModule) / v("build", kModule), 1.0);
+          value(size, keysRow(10000), kModule) / v("build", kModule), 1.0);
     check(QStringLiteral("build / floor"), v("build", kModule) / v("build", kFloor), 1.10);
     check(QStringLiteral("memory per instrument / floor"),
           value(size, kMemory, kModule) / value(size, kMemory, kFloor), 1.05);
