@@ -1,48 +1,30 @@
 #!/usr/bin/env bash
-# Counts the instructions of the benchmark rows with callgrind instead of
-# timing them: one run of each row per contender, at one size, printed as a
-# table of instruction counts and ratios. Noise-free, so it suits comparing
-# two versions of the module on a busy machine.
-#
-# Usage: scripts/run-bench-callgrind.sh [size] [rows] [build-dir]
-#   size   instruments (default 20000)
-#   rows   comma-separated substrings of the row names (default: the main rows)
+# Instruction counts (valgrind's callgrind) of tcbench's main rows, per
+# subject, at one size (default 20000: the expanded QTreeWidget rows grow with
+# the square of the size, which callgrind makes 50 times slower still).
+# Usage: scripts/run-bench-callgrind.sh [build-dir] [size] [rows, separated by ";"]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-size=${1:-20000}
-rows=${2:-build,reload,checkAll,click,toggle,checkedAll,setItemChecked}
-build=${3:-build-bench}
+build=${1:-build-bench}
+size=${2:-20000}
+rows=${3:-"build;checkAll;unCheckAll;click HK's check box, expanded;toggle;checkedAll;setItemChecked, 10000"}
 
 bash scripts/setup-deps.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF > /dev/null
-cmake --build "$build" -j "$(nproc)" --target tcbench > /dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF >/dev/null
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target tcbench >&2
 
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
 QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --instr-atstart=no \
-    --callgrind-out-file="$out/cg.%p" "$build/bin/tcbench" --callgrind --sizes "$size" --rows "$rows" \
-    > "$out/log" 2>&1 || { cat "$out/log"; exit 1; }
+    --callgrind-out-file="$out/callgrind.out.%p" \
+    "$build/bin/tcbench" --sizes "$size" --repeat 1 --rows "$rows" 2>"$out/valgrind.log"
 
-# Each dump is labelled "<size>/<contender>/<row>"; its totals line is the count.
-python3 - "$out" <<'PY'
-import glob, re, sys, collections
-counts = collections.OrderedDict()
-for path in sorted(glob.glob(sys.argv[1] + "/cg.*.*"), key=lambda p: int(p.rsplit(".", 1)[1])):
-    label = total = None
-    for line in open(path, encoding="utf-8", errors="replace"):
-        m = re.match(r"desc: Trigger: Client Request: (.*)", line)
-        if m:
-            label = m.group(1).strip()
-        if line.startswith("totals:"):
-            total = int(line.split()[1])
-    if label and total is not None:
-        size, contender, row = label.split("/", 2)
-        counts.setdefault((size, row), {})[contender] = total
-print("| size | operation | module | QTreeWidget | floor | module / QTreeWidget | module / floor |")
-print("|---:|---|---:|---:|---:|---:|---:|")
-for (size, row), c in counts.items():
-    m, t, f = (c.get(k) for k in ("module", "QTreeWidget", "floor"))
-    fmt = lambda v: (f"{v/1e6:.2f} M" if v >= 1e6 else f"{v/1e3:.1f} k") if v else "-"
-    ratio = lambda a, b: f"{a/b:.2f}×" if a and b else "-"
-    print(f"| {size} | {row} | {fmt(m)} | {fmt(t)} | {fmt(f)} | {ratio(m, t)} | {ratio(m, f)} |")
-PY
+# Each dump is named by the client request "subject|operation|size".
+echo "| operation | subject | instructions |"
+echo "|---|---|---:|"
+for f in "$out"/callgrind.out.*.*; do
+    label=$(sed -n 's/^desc: Trigger: Client Request: //p' "$f" | head -1)
+    total=$(sed -n 's/^totals: //p' "$f" | head -1)
+    IFS='|' read -r subject operation _ <<<"$label"
+    echo "| $operation | $subject | $total |"
+done | sort -t'|' -k2,2 -k3,3
+rm -rf "$out"

@@ -1,37 +1,37 @@
 #!/usr/bin/env bash
-# Builds the tree's differential fuzz target with clang (libFuzzer,
-# AddressSanitizer, UndefinedBehaviorSanitizer) and runs it for a bounded
-# time, starting from the committed seed corpus.
-#
-# Usage: scripts/run-fuzz-tree.sh <seconds> [build-dir]
-# Exits non-zero if the widget ever differs from the rules or a sanitizer
-# reports; the input that did it is left in <build-dir>/fuzz-artifacts/ and
-# can be replayed with: <build-dir>/bin/fuzz_tree_differential <file>
+# Builds the tree's differential fuzzer (tests/fuzz/fuzz_tree_differential.cpp,
+# clang++ with AddressSanitizer and UndefinedBehaviorSanitizer) and runs it for
+# a bounded time from its committed seed corpus. A difference from the
+# reference model, a broken consistency rule, a model-tester failure, a crash
+# or a sanitizer report fails the run; the input is left in
+# <build-dir>/artifacts/ and can be replayed with
+#   <build-dir>/bin/fuzz_tree_differential <build-dir>/artifacts/<file>
+# Usage: scripts/run-fuzz-tree.sh [seconds] [build-dir]   (default: 60 build-fuzz)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-seconds=${1:?usage: scripts/run-fuzz-tree.sh <seconds> [build-dir]}
+seconds=${1:-60}
 build=${2:-build-fuzz}
+jobs=${JOBS:-$(nproc)}
+target=fuzz_tree_differential
 
 bash scripts/setup-deps.sh
-CXX=clang++ CC=clang cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_FUZZ=ON \
-    -DTC_BUILD_DEMO=OFF -DTC_BUILD_BENCH=OFF > "$build.configure.log" 2>&1 \
-    || { cat "$build.configure.log"; exit 1; }
-cmake --build "$build" -j "$(nproc)" --target fuzz_tree_differential
 
-# New inputs go to a working corpus in the build directory; the committed
-# seeds are only read.
-corpus="$build/fuzz-corpus/tree_differential"
-artifacts="$build/fuzz-artifacts/"
-mkdir -p "$corpus" "$artifacts"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DTC_FUZZ=ON -DTC_WERROR=ON -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF -DTC_BUILD_BENCH=OFF
+cmake --build "$build" -j "$jobs" --target "$target"
+
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/fuzz/lsan.supp}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# -detect_leaks=0 skips libFuzzer's leak check after each input: Qt's caches
-# grow lazily, which made it scan the heap after nearly every input (6
-# inputs a second instead of 100). LeakSanitizer still checks at exit, where a
-# leak of the widget's would show (tests/fuzz/lsan.supp lists what Qt keeps).
-"$build/bin/fuzz_tree_differential" -max_total_time="$seconds" -timeout=20 -max_len=1024 -detect_leaks=0 \
-    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$artifacts" \
-    "$corpus" "$root/tests/fuzz/corpus/tree_differential"
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
+mkdir -p "$build/artifacts"
+# New inputs go to a scratch corpus, so the committed seeds stay as they are.
+work="$build/corpus/$target"
+mkdir -p "$work"
+echo "== $target: ${seconds} s"
+# Qt's font and style caches grow as new rows are laid out, so leaks are
+# checked at exit rather than after every input (as for the dialog's target).
+"$build/bin/$target" "$work" "tests/fuzz/corpus/$target" -detect_leaks=0 \
+    -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=1024 \
+    -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1

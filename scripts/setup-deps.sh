@@ -11,8 +11,7 @@ packages=(
     xvfb xauth
     python3
     clang libclang-rt-dev
-    doxygen gnuplot-nox
-    valgrind
+    doxygen gnuplot-nox valgrind
 )
 
 missing=()

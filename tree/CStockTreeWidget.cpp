@@ -51,9 +51,9 @@ CStockTreeWidget::~CStockTreeWidget()
 void CStockTreeWidget::createUi()
 {
     m_treeView = new QTreeView(this);
-    // Every row is one line of text beside a check box, so all rows are of
-    // one height; saying so spares the view a size hint per row whenever a
-    // whole expanded market of rows changes at once.
+    // Every row is one line of text with a check box, of the height the
+    // style sheet fixes: the view need not measure rows one by one, which
+    // keeps changes to thousands of shown rows from costing a text layout each.
     m_treeView->setUniformRowHeights(true);
     createTree();
     if (m_treeView)

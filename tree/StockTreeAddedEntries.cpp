@@ -10,6 +10,10 @@
 
 #include <QtGui/QStandardItemModel>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace TC {
 
 namespace {
@@ -27,9 +31,18 @@ CSuppleDialogTreeItem *createAddedRow(const QString &text, Qt::CheckState state)
 
 void removeRows(QStandardItemModel *model, QMap<QString, CSuppleDialogTreeItem *> &rows)
 {
-    // Row numbers are taken one at a time: each removal shifts the rows behind it.
+    // One row at a time, from the last up. Removing a row moves every row
+    // behind it, so walking the map in key order (which mostly is row order)
+    // made clearing n entries cost n * n moves: a million rows took hours.
+    // From the bottom up, no row that is still to go has moved, and the row
+    // numbers taken before the first removal stay right.
+    std::vector<int> positions;
+    positions.reserve(size_t(rows.size()));
     for (CSuppleDialogTreeItem *item : qAsConst(rows))
-        model->removeRow(item->row(), QModelIndex());
+        positions.push_back(item->row());
+    std::sort(positions.begin(), positions.end(), std::greater<int>());
+    for (int row : positions)
+        model->removeRow(row, QModelIndex());
     rows.clear();
 }
 

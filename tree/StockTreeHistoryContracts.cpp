@@ -1,6 +1,7 @@
 // The node of expired, delisted and index contracts, and the history request built from it.
 #include "CStockTreeWidget.h"
 
+#include "HistoryContractCodes.h"
 #include "TreeNodes.h"
 
 #include <Configuration.h>
@@ -17,15 +18,6 @@ namespace {
 
 const char kHistoryContractsFile[] = "../config/HistoryContracts.ini";
 const char kStockListKey[] = "stocklist";
-
-// The codes of a "stocklist" value: comma-separated, every blank removed
-// (also inside a code), empty items skipped.
-QStringList contractCodes(const std::string &value)
-{
-    QString text = sToQs(value).simplified();
-    text.remove(QLatin1Char(' '));
-    return text.split(QLatin1Char(','), Qt::SkipEmptyParts);
-}
 
 } // namespace
 
@@ -45,7 +37,7 @@ void CStockTreeWidget::addItemFutContracts()
         if (!m_showInstruments)
             continue;
         CSuppleDialogTreeItem *section = TreeNodes::create(sToQs(name).toUpper());
-        const QStringList codes = contractCodes(reader->read(name, kStockListKey));
+        const QStringList codes = HistoryContracts::contractCodes(sToQs(reader->read(name, kStockListKey)));
         for (const QString &code : codes)
             TreeNodes::appendUnder(section, TreeNodes::create(code));
         TreeNodes::appendUnder(m_historyRoot, section);

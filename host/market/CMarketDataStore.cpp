@@ -133,6 +133,48 @@ bool fail(QString *error, const QString &why)
     return false;
 }
 
+// A string field of a record: absent reads as @p fallback; a value of another
+// type (a code written as a number, a null name) is refused rather than read
+// as an empty string.
+bool readString(const QJsonObject &record, const char *field, const std::string &fallback, std::string &out)
+{
+    const QJsonValue value = record.value(QLatin1String(field));
+    if (value.isUndefined()) {
+        out = fallback;
+        return true;
+    }
+    if (!value.isString())
+        return false;
+    out = value.toString().toStdString();
+    return true;
+}
+
+bool readTypes(const QJsonObject &record, std::vector<int> &types)
+{
+    const QJsonValue value = record.value(QLatin1String("types"));
+    if (value.isUndefined())
+        return true;
+    if (!value.isArray())
+        return false;
+    for (const QJsonValue &t : value.toArray()) {
+        if (!t.isDouble() || t.toDouble() != double(t.toInt()))
+            return false;
+        types.push_back(t.toInt());
+    }
+    return true;
+}
+
+bool readIndex(const QJsonObject &record, bool &index)
+{
+    const QJsonValue value = record.value(QLatin1String("index"));
+    if (value.isUndefined())
+        return true;
+    if (!value.isBool())
+        return false;
+    index = value.toBool();
+    return true;
+}
+
 } // namespace
 
 bool CMarketDataStore::loadData(const QByteArray &json, QString *error)
@@ -181,16 +223,23 @@ bool CMarketDataStore::loadData(const QByteArray &json, QString *error)
                 return fail(error, QStringLiteral("a record of market \"%1\" is not an object").arg(it.key()));
             const QJsonObject r = value.toObject();
             auto record = std::make_shared<CInstrumentDetail>();
-            record->marketCode = r.contains(QLatin1String("market"))
-                ? r.value(QLatin1String("market")).toString().toStdString()
-                : market;
-            record->instrumentCode = r.value(QLatin1String("code")).toString().toStdString();
-            record->instrumentName = r.value(QLatin1String("name")).toString().toStdString();
-            record->pinyin = r.value(QLatin1String("pinyin")).toString().toStdString();
+            const auto badField = [&](const char *field, const char *what) {
+                return fail(error, QStringLiteral("\"%1\" of a record of market \"%2\" is not %3")
+                                       .arg(QLatin1String(field), it.key(), QLatin1String(what)));
+            };
+            if (!readString(r, "market", market, record->marketCode))
+                return badField("market", "a string");
+            if (!readString(r, "code", std::string(), record->instrumentCode))
+                return badField("code", "a string");
+            if (!readString(r, "name", std::string(), record->instrumentName))
+                return badField("name", "a string");
+            if (!readString(r, "pinyin", std::string(), record->pinyin))
+                return badField("pinyin", "a string");
             Attributes a;
-            for (const QJsonValue &t : r.value(QLatin1String("types")).toArray())
-                a.types.push_back(t.toInt());
-            a.index = r.value(QLatin1String("index")).toBool(false);
+            if (!readTypes(r, a.types))
+                return badField("types", "an array of integers");
+            if (!readIndex(r, a.index))
+                return badField("index", "a boolean");
             if (!a.types.empty() || a.index)
                 attributes[attributeKey(record->marketCode, record->instrumentCode)] = std::move(a);
             list.push_back(std::move(record));

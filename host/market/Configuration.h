@@ -12,8 +12,16 @@
  *
  * Sections are "[name]" lines, keys "key=value" lines; ';' and '#' start
  * comments. Files are read as UTF-8 (a byte-order mark is skipped; bytes that
- * are not UTF-8 are passed through unchanged), with LF or CRLF line ends and
- * no limit on line length. Section and key names are case-sensitive.
+ * are not UTF-8 are passed through unchanged; UTF-16 and UTF-32 files with a
+ * byte-order mark are converted to UTF-8), with LF or CRLF line ends and no
+ * limit on line length. Section and key names are case-sensitive; a section
+ * or key given twice keeps its last value.
+ *
+ * Damaged files are read as far as they make sense, with a qWarning: a NUL
+ * byte ends its line, and a section line without its "]" reads as if it had
+ * one, so that the keys below it stay in their own section. Lines that are
+ * neither sections, keys nor comments are skipped. docs/robustness.md lists
+ * what the reader makes of damaged input.
  *
  * A relative path is resolved against the base directory: the application's
  * directory (QCoreApplication::applicationDirPath()), or the directory set

@@ -1,8 +1,12 @@
 #ifndef SS_CONTROLTYPE_H
 #define SS_CONTROLTYPE_H
 
-/** Control types for which CStyleSheetCenter has a style sheet. */
-enum SS_ControlType {
+/**
+ * Control types for which CStyleSheetCenter has a style sheet. The type is an
+ * int underneath, so a number that names no control is a valid value (for
+ * which CStyleSheetCenter has no sheet) rather than undefined behaviour.
+ */
+enum SS_ControlType : int {
     SS_Widget = 0,
     SS_PushButton = 1,
     SS_LineEdit = 2,

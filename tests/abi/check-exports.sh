@@ -50,7 +50,7 @@ allowed+='|^__odr_asan\._ZN2TC|^_init$|^_fini$|^_edata$|^_end$|^__bss_start$'
 grep -Ev "$allowed" "$work/module" > "$work/foreign" || true
 # Weak copies of entities of namespaces std and __gnu_cxx and of Qt's classes
 # (QObjectData's type information, for one, under -fsanitize=vptr).
-third_party='^((vtable|typeinfo|typeinfo name|guard variable) for )?([^ (]+ )?'
+third_party='^((vtable|typeinfo|typeinfo name|guard variable) for )?([^(<]* )?'
 third_party+='(std::|__gnu_cxx::|QtPrivate::|Q[A-Z][A-Za-z0-9_]*(<|::|$))'
 nm -DC --defined-only "$module" \
     | sed -nE 's/^[0-9a-fA-F]+ +[WVu] +//p' \

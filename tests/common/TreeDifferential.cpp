@@ -1,224 +1,295 @@
 #include "TreeDifferential.h"
 
-#include "TreeScenario.h"
-
 #include <CInstrumentDetail.h>
 #include <CMarketDataStore.h>
 #include <CStockTreeWidget.h>
 #include <CSuppleDialogTreeItem.h>
+#include <Configuration.h>
 #include <RPCHistoryDataParamD.h>
+#include <StockListQuery.h>
+#include <StockTypeCenter.h>
 
 #include <QtGui/QStandardItemModel>
+#include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QStyle>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTreeView>
 
-namespace TreeReference {
+namespace TreeDifferential {
 
 namespace {
 
-QString pathText(const RowPath &path)
+using TreeReference::Node;
+
+const char *const kMarkets[] = {"SH", "SZ", "HK", "SF", "DF", "HKEX", "HKIF", "IF", "XX"};
+const char *const kCodes[] = {"600000", "000001", "510050", "00700", "cu2501", "399001", "A", "B 2", ""};
+const char *const kNames[] = {"浦发银行", "平安银行", "50ETF", "指数", "", "a b", "股票"};
+const int kTypes[] = {StockTypeCenter::eTypeStock, StockTypeCenter::eTypeFund, StockTypeCenter::eTypeBond,
+                      StockTypeCenter::eTypeRepo,  StockTypeCenter::eTypeWarrant, StockTypeCenter::eTypeEtf,
+                      StockTypeCenter::eTypeLof};
+
+template <typename T, size_t N>
+const T &pick(Choices &choices, const T (&values)[N])
 {
-    QStringList parts;
-    for (int row : path)
-        parts << QString::number(row);
-    return QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
+    return values[choices.below(unsigned(N))];
 }
 
-QString keysText(const QVector<QString> &keys)
+QString stateMark(int state)
 {
-    QStringList quoted;
-    for (const QString &key : keys)
-        quoted << QLatin1Char('"') + key + QLatin1Char('"');
-    return QLatin1Char('{') + quoted.join(QStringLiteral(", ")) + QLatin1Char('}');
-}
-
-// The same outline as ReferenceStockTree::outline(), from the model's rows.
-void describeRows(const QStandardItem *parent, int depth, QStringList &lines)
-{
-    for (int r = 0; r < parent->rowCount(); ++r) {
-        const QStandardItem *child = parent->child(r);
-        lines << QString(depth * 2, QLatin1Char(' ')) + QString::number(int(child->checkState())) + QLatin1Char(' ')
-                + child->text();
-        describeRows(child, depth + 1, lines);
+    switch (state) {
+    case Qt::Unchecked: return QStringLiteral("[ ]");
+    case Qt::PartiallyChecked: return QStringLiteral("[~]");
+    case Qt::Checked: return QStringLiteral("[x]");
     }
+    return QStringLiteral("[%1]").arg(state);
 }
 
-QString widgetOutline(const QStandardItemModel *model)
+QString line(int depth, int state, const QString &text, bool hasData, const QString &data)
 {
-    if (!model)
-        return QStringLiteral("<no model>");
-    QStringList lines;
-    describeRows(model->invisibleRootItem(), 0, lines);
-    return lines.join(QLatin1Char('\n'));
+    QString result = QString(depth * 2, QLatin1Char(' ')) + stateMark(state) + QLatin1Char(' ') + text;
+    if (hasData)
+        result += QStringLiteral(" {%1}").arg(data);
+    return result;
 }
 
-// A node whose child list does not mirror its rows, or empty.
-QString childListMismatch(const QStandardItem *parent)
+void describe(const Node *node, int depth, QStringList &lines)
 {
-    for (int r = 0; r < parent->rowCount(); ++r) {
-        auto *item = dynamic_cast<const TC::CSuppleDialogTreeItem *>(parent->child(r));
-        if (!item)
-            return QStringLiteral("a row that is not a tree node: ") + parent->child(r)->text();
-        if (item->children().size() != item->rowCount())
-            return QStringLiteral("child list and rows differ in size under ") + item->text();
-        for (int c = 0; c < item->rowCount(); ++c) {
-            if (static_cast<const QStandardItem *>(item->children().at(c)) != item->child(c))
-                return QStringLiteral("child list and rows differ under ") + item->text();
-        }
-        const QString below = childListMismatch(item);
-        if (!below.isEmpty())
-            return below;
+    lines << line(depth, node->state, node->text, node->hasData, node->data);
+    for (const Node *child : node->children)
+        describe(child, depth + 1, lines);
+}
+
+void describe(const QStandardItem *item, int depth, QStringList &lines)
+{
+    const QVariant data = item->data(Qt::UserRole + 1);
+    lines << line(depth, item->data(Qt::CheckStateRole).toInt(), item->text(), data.isValid(), data.toString());
+    const auto *node = dynamic_cast<const TC::CSuppleDialogTreeItem *>(item);
+    if (!node)
+        lines << QStringLiteral("!! not a tree node");
+    else if (item->flags() != (Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled))
+        lines << QStringLiteral("!! flags %1").arg(int(item->flags()));
+    if (item->columnCount() > 1)
+        lines << QStringLiteral("!! %1 columns").arg(item->columnCount());
+    if (node) {
+        bool mirrors = node->children().size() == item->rowCount();
+        for (int r = 0; mirrors && r < item->rowCount(); ++r)
+            mirrors = node->children().at(r) == item->child(r);
+        if (!mirrors)
+            lines << QStringLiteral("!! child list does not mirror the rows");
     }
-    return QString();
+    for (int r = 0; r < item->rowCount(); ++r)
+        describe(item->child(r), depth + 1, lines);
 }
 
-QString recordsText(const QVector<std::shared_ptr<CInstrumentDetail>> &records)
+// The first differing line of two outlines, with both outlines.
+QString difference(const QString &what, const QStringList &widget, const QStringList &reference)
 {
-    QStringList keys;
-    for (const auto &r : records)
-        keys << QString::fromStdString(r->marketCode + "/" + r->instrumentCode);
-    return keys.join(QLatin1Char(','));
+    if (widget == reference)
+        return QString();
+    int first = 0;
+    while (first < widget.size() && first < reference.size() && widget.at(first) == reference.at(first))
+        ++first;
+    return QStringLiteral("%1 differ at line %2\n--- widget:\n%3\n--- reference:\n%4")
+        .arg(what)
+        .arg(first + 1)
+        .arg(widget.join(QLatin1Char('\n')), reference.join(QLatin1Char('\n')));
 }
 
-QString paramText(const RPCHistoryDataParamD &param)
+QString listDifference(const QString &what, const QStringList &widget, const QStringList &reference)
 {
-    QStringList parts;
-    for (size_t i = 0; i < param.markets.size(); ++i) {
-        QStringList codes;
-        for (const std::string &code : param.stockLists[i])
-            codes << QString::fromStdString(code);
-        parts << QString::fromStdString(param.markets[i]) + QLatin1Char(':') + codes.join(QLatin1Char(','));
-    }
-    return parts.join(QLatin1Char(';'));
+    if (widget == reference)
+        return QString();
+    return QStringLiteral("%1: widget (%2), reference (%3)")
+        .arg(what, widget.join(QLatin1String(" | ")), reference.join(QLatin1String(" | ")));
 }
 
-class CheckBoxProbe : public QStyledItemDelegate
+QStringList toStrings(const std::vector<std::string> &values)
+{
+    QStringList result;
+    for (const std::string &v : values)
+        result << QString::fromStdString(v);
+    return result;
+}
+
+class OptionProbe : public QStyledItemDelegate
 {
 public:
     void init(QStyleOptionViewItem *option, const QModelIndex &index) const { initStyleOption(option, index); }
 };
 
+QTreeView *viewOf(TC::CStockTreeWidget &tree)
+{
+    return tree.findChild<QTreeView *>();
+}
+
+QStandardItemModel *modelOf(TC::CStockTreeWidget &tree)
+{
+    return qobject_cast<QStandardItemModel *>(viewOf(tree)->model());
+}
+
 } // namespace
 
-TreeDifferential::TreeDifferential(ChoiceSource &choices, const Options &options)
+Run::Run(Choices &choices, const QString &contractsBase)
     : m_choices(choices)
-    , m_options(options)
 {
-    const bool showInstruments = m_choices.below(6) != 0;
-    m_widget = std::make_unique<TC::CStockTreeWidget>(nullptr, showInstruments);
-    m_reference = std::make_unique<ReferenceStockTree>(showInstruments);
-    m_finished = std::make_unique<QSignalSpy>(m_widget.get(), &TC::CStockTreeWidget::sigCreateTreeFinsh);
-    m_clicked = std::make_unique<QSignalSpy>(m_widget.get(), &TC::CStockTreeWidget::sigItemClicked);
-    m_finishedBase = m_reference->createFinishedCount();  // the constructor's build reached no receiver
-    if (m_options.mouseClicks) {
-        m_widget->resize(420, 2000);
-        m_widget->show();
-        if (!QTest::qWaitForWindowExposed(m_widget.get()))
-            m_failure = QStringLiteral("the widget was not shown");
-    }
-    m_log << QStringLiteral("construct(showInstruments=%1)").arg(showInstruments);
-    watchModel();
-    if (m_failure.isEmpty())
-        m_failure = compare(QStringLiteral("construct"));
+    Configuration::setBaseDirectory(contractsBase.toStdString());
 }
 
-TreeDifferential::~TreeDifferential()
+Run::~Run()
 {
     m_tester.reset();
+    m_tree.reset();
+    Configuration::setBaseDirectory(std::string());
 }
 
-QStandardItemModel *TreeDifferential::model() const
+void Run::note(const QString &operation)
 {
-    return qobject_cast<QStandardItemModel *>(m_widget->findChild<QTreeView *>()->model());
+    m_history << operation;
 }
 
-void TreeDifferential::watchModel()
+std::shared_ptr<CInstrumentDetail> Run::randomRecord()
 {
-    // The model is made by the first build that receives instruments, or by
-    // setCustomMarkets, and then kept.
-    QStandardItemModel *current = model();
-    if (current && current != m_watchedModel) {
-        m_tester = std::make_unique<QAbstractItemModelTester>(current, m_options.testerMode);
-        m_watchedModel = current;
+    auto record = std::make_shared<CInstrumentDetail>();
+    record->marketCode = pick(m_choices, kMarkets);
+    record->instrumentCode = pick(m_choices, kCodes);
+    record->instrumentName = pick(m_choices, kNames);
+    return record;
+}
+
+void Run::randomHostData()
+{
+    CMarketDataStore *store = CSingletonT<CMarketDataStore>::instance();
+    store->reset();
+    if (!m_choices.chance(3)) {
+        QMap<QString, QString> names{{QStringLiteral("HK"), QString::fromUtf8("香港")},
+                                     {QStringLiteral("SHFE"), QString::fromUtf8("上期所")},
+                                     {QStringLiteral("HKIF"), QString::fromUtf8("港期所")},
+                                     {QStringLiteral("CFFEX"), QString::fromUtf8("中金所")}};
+        // SH and SZ: named, unnamed, named alike, or left out of the table.
+        const unsigned sh = m_choices.below(10);
+        if (sh < 8)
+            names.insert(QStringLiteral("SH"), QString::fromUtf8("上海"));
+        else if (sh == 8)
+            names.insert(QStringLiteral("SH"), QString());
+        const unsigned sz = m_choices.below(10);
+        if (sz < 7)
+            names.insert(QStringLiteral("SZ"), QString::fromUtf8("深圳"));
+        else if (sz == 7)
+            names.insert(QStringLiteral("SZ"), QString::fromUtf8("上海"));
+        else if (sz == 8)
+            names.insert(QStringLiteral("SZ"), QString());
+        if (m_choices.chance(50))
+            names.insert(QStringLiteral("DCE"), QString::fromUtf8("大商所"));
+        store->setMarketNames(names);
+    }
+    if (m_choices.chance(4))
+        return;  // no lists at all: no model until setCustomMarkets
+    for (const char *market : kMarkets) {
+        if (!m_choices.chance(60))
+            continue;
+        CMarketDataStore::InstrumentList list;
+        const unsigned count = m_choices.below(9);
+        for (unsigned i = 0; i < count; ++i) {
+            if (m_choices.chance(4)) {
+                list.push_back(nullptr);
+                continue;
+            }
+            auto record = randomRecord();
+            record->marketCode = market;
+            std::vector<int> types;
+            for (int type : kTypes) {
+                if (m_choices.chance(12))
+                    types.push_back(type);
+            }
+            store->setTypes(market, record->instrumentCode, types);
+            store->setIndex(market, record->instrumentCode, m_choices.chance(25));
+            list.push_back(record);
+        }
+        store->setInstruments(market, std::move(list));
     }
 }
 
-QStandardItem *TreeDifferential::widgetItem(const RowPath &path) const
+QString Run::randomText()
 {
-    QStandardItemModel *m = model();
-    if (!m || path.isEmpty())
-        return nullptr;
-    QStandardItem *item = m->item(path.first());
-    for (int i = 1; item && i < path.size(); ++i)
-        item = item->child(path[i]);
-    return item;
+    const std::vector<Node *> nodes = m_reference->nodes();
+    const unsigned kind = m_choices.below(10);
+    if (kind < 6 && !nodes.empty())
+        return nodes[m_choices.below(unsigned(nodes.size()))]->text;
+    if (kind == 6)
+        return m_choices.chance(50) ? QStringLiteral("SH") : QStringLiteral("SZ");
+    if (kind == 7)
+        return QStringLiteral("600000.SH ") + QString::fromUtf8(pick(m_choices, kNames));
+    return QStringLiteral("K%1 x").arg(m_choices.below(4));
 }
 
-RowPath TreeDifferential::randomPath()
-{
-    const std::vector<RowPath> paths = m_reference->rowPaths();
-    if (paths.empty())
-        return RowPath();
-    return paths[m_choices.below(quint32(paths.size()))];
-}
-
-QString TreeDifferential::randomText()
-{
-    const std::vector<RowPath> paths = m_reference->rowPaths();
-    if (!paths.empty() && m_choices.below(3) != 0) {
-        QStandardItem *item = widgetItem(paths[m_choices.below(quint32(paths.size()))]);
-        if (item)
-            return item->text();
-    }
-    const QStringList &extra = TreeScenario::extraTexts();
-    return extra[int(m_choices.below(quint32(extra.size())))];
-}
-
-QVector<QString> TreeDifferential::randomKeys()
+QVector<QString> Run::randomKeys()
 {
     QVector<QString> keys;
-    const quint32 count = m_choices.below(9);
-    for (quint32 i = 0; i < count; ++i) {
-        switch (m_choices.below(10)) {
-        case 0:
-        case 1:
-            // A qualified key: "SH" or "SZ" directly before a text.
-            keys << (m_choices.below(2) ? QStringLiteral("SH") : QStringLiteral("SZ"));
+    const unsigned count = m_choices.below(9);
+    const char *const categories[] = {"股票", "指数", "基金，债券，回购，权证，ETF", "过期股票"};
+    for (unsigned i = 0; i < count; ++i) {
+        if (m_choices.chance(30)) {
+            // Qualifiers, often in a row, often before a category: a qualifier
+            // names the children of a market node, which are categories.
+            keys << (m_choices.chance(50) ? QStringLiteral("SH") : QStringLiteral("SZ"));
+            if (m_choices.chance(50))
+                keys << QString::fromUtf8(pick(m_choices, categories));
+        } else if (!keys.isEmpty() && m_choices.chance(10))
+            keys << keys.at(int(m_choices.below(unsigned(keys.size()))));
+        else
             keys << randomText();
-            break;
-        case 2:
-            keys << (m_choices.below(2) ? QStringLiteral("SH") : QStringLiteral("SZ"));
-            break;
-        case 3:
-            if (!keys.isEmpty()) {
-                keys << keys[int(m_choices.below(quint32(keys.size())))];
-                break;
-            }
-            Q_FALLTHROUGH();
-        default:
-            keys << randomText();
-            break;
-        }
     }
     return keys;
 }
 
-void TreeDifferential::click(const RowPath &path)
+void Run::watchModel()
 {
-    QStandardItem *item = widgetItem(path);
-    if (!item)
-        return;
-    if (!m_options.mouseClicks) {
-        // What the view's delegate does with a click on the check box.
-        const Qt::CheckState next = item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
-        model()->setData(item->index(), int(next), Qt::CheckStateRole);
-        return;
+    QStandardItemModel *model = modelOf(*m_tree);
+    if (model && !m_tester)
+        m_tester = std::make_unique<QAbstractItemModelTester>(model,
+                                                              QAbstractItemModelTester::FailureReportingMode::Fatal);
+}
+
+QString Run::start()
+{
+    randomHostData();
+    const bool showInstruments = !m_choices.chance(15);
+    m_reference = std::make_unique<TreeReference::Tree>(showInstruments);
+    m_tree = std::make_unique<TC::CStockTreeWidget>(nullptr, showInstruments);
+    m_finished = std::make_unique<QSignalSpy>(m_tree.get(), &TC::CStockTreeWidget::sigCreateTreeFinsh);
+    m_clicked = std::make_unique<QSignalSpy>(m_tree.get(), &TC::CStockTreeWidget::sigItemClicked);
+    note(QStringLiteral("construct (show instruments: %1)").arg(showInstruments));
+    watchModel();
+    m_tree->resize(420, 900);
+    m_tree->show();
+    if (!QTest::qWaitForWindowExposed(m_tree.get()))
+        return QStringLiteral("the widget was not exposed");
+    return compare();
+}
+
+std::vector<QStandardItem *> Run::widgetNodes() const
+{
+    std::vector<QStandardItem *> result;
+    QStandardItemModel *model = modelOf(*m_tree);
+    if (!model)
+        return result;
+    std::vector<QStandardItem *> stack;
+    for (int r = model->rowCount() - 1; r >= 0; --r)
+        stack.push_back(model->item(r));
+    while (!stack.empty()) {
+        QStandardItem *item = stack.back();
+        stack.pop_back();
+        result.push_back(item);
+        for (int r = item->rowCount() - 1; r >= 0; --r)
+            stack.push_back(item->child(r));
     }
-    QTreeView *view = m_widget->findChild<QTreeView *>();
+    return result;
+}
+
+QString Run::clickCheckBox(QStandardItem *item)
+{
+    QTreeView *view = viewOf(*m_tree);
     const QModelIndex index = item->index();
     for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
         view->expand(p);
@@ -226,301 +297,316 @@ void TreeDifferential::click(const RowPath &path)
     QStyleOptionViewItem option;
     option.initFrom(view);
     option.rect = view->visualRect(index);
-    CheckBoxProbe().init(&option, index);
+    OptionProbe().init(&option, index);
     const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    if (box.isEmpty() || !view->viewport()->rect().contains(box.center()))
+        return QStringLiteral("no check box to click for \"%1\"").arg(item->text());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
-    ++m_expectedClicks;
+    ++m_clicks;
+    return QString();
 }
 
-void TreeDifferential::randomOperation()
+QString Run::step()
 {
-    CMarketDataStore *store = CSingletonT<CMarketDataStore>::instance();
-    switch (m_choices.below(23)) {
-    case 0:
-    case 1:
+    using TC::CSuppleDialogTreeItem;
+    const std::vector<Node *> nodes = m_reference->nodes();
+    const std::vector<QStandardItem *> items = widgetNodes();
+    if (nodes.size() != items.size())
+        return QStringLiteral("node counts differ before the step");
+    const int target = nodes.empty() ? -1 : int(m_choices.below(unsigned(nodes.size())));
+    Node *node = target >= 0 ? nodes[size_t(target)] : nullptr;
+    auto *item = target >= 0 ? dynamic_cast<CSuppleDialogTreeItem *>(items[size_t(target)]) : nullptr;
+    const QString where = node ? QStringLiteral(" on node %1 \"%2\"").arg(target).arg(node->text) : QString();
+
+    QString failure;
+    const unsigned operation = m_choices.below(node ? 22 : 12);
+    switch (operation) {
+    case 0: {
+        if (m_choices.chance(40)) {
+            randomHostData();
+            note(QStringLiteral("new host data"));
+        } else if (m_choices.chance(10)) {
+            CSingletonT<CMarketDataStore>::instance()->clearInstruments();
+            note(QStringLiteral("host lists emptied"));
+        }
+        note(QStringLiteral("reload"));
+        const int builds = m_reference->buildsFinished();
+        m_reference->reload();
+        m_tree->reload();
+        m_consistent = m_consistent || m_reference->buildsFinished() > builds;
+        break;
+    }
+    case 1: {
+        const int filters[] = {0, 1, 2, 3, 7};
+        const int filter = pick(m_choices, filters);
+        note(QStringLiteral("setFilterID(%1)").arg(filter));
+        const int mine = int(m_tree->setFilterID(TC::EStockListFilterType(filter)));
+        const int theirs = m_reference->setFilterID(filter);
+        if (mine != theirs)
+            failure = QStringLiteral("setFilterID returned %1, expected %2").arg(mine).arg(theirs);
+        break;
+    }
     case 2:
-    case 3: {
-        const RowPath path = randomPath();
-        m_log << QStringLiteral("click %1").arg(pathText(path));
-        click(path);
-        m_reference->click(path);
-        break;
-    }
-    case 4: {
-        const RowPath path = randomPath();
-        int state = int(m_choices.below(3));
-        if (state == Qt::PartiallyChecked && !m_options.partialFromCode)
-            state = Qt::Checked;
-        m_partialSet = m_partialSet || state == Qt::PartiallyChecked;
-        m_log << QStringLiteral("setCheckState %1 %2").arg(pathText(path)).arg(state);
-        if (QStandardItem *item = widgetItem(path))
-            item->setCheckState(Qt::CheckState(state));
-        m_reference->setCheckState(path, state);
-        break;
-    }
-    case 5:
-    case 6: {
-        const RowPath path = randomPath();
-        const bool check = m_choices.below(2);
-        m_log << QStringLiteral("%1 %2").arg(check ? QStringLiteral("checkedAll") : QStringLiteral("unCheckedAll"),
-                                              pathText(path));
-        if (auto *node = dynamic_cast<TC::CSuppleDialogTreeItem *>(widgetItem(path)))
-            check ? node->checkedAll() : node->unCheckedAll();
-        check ? m_reference->checkedAll(path) : m_reference->unCheckedAll(path);
-        break;
-    }
-    case 7:
-        m_log << QStringLiteral("checkAll");
-        m_widget->checkAll();
+        note(QStringLiteral("checkAll"));
         m_reference->checkAll();
+        m_tree->checkAll();
         break;
-    case 8:
-        m_log << QStringLiteral("unCheckAll");
-        m_widget->unCheckAll();
+    case 3:
+        note(QStringLiteral("unCheckAll"));
         m_reference->unCheckAll();
+        m_tree->unCheckAll();
+        break;
+    case 4:
+    case 5: {
+        QVector<QString> keys = randomKeys();
+        note(QStringLiteral("setItemChecked(%1)").arg(QStringList(keys.toList()).join(QLatin1String(" | "))));
+        QVector<QString> expected = keys;
+        m_reference->setItemChecked(expected);
+        m_tree->setItemChecked(keys);
+        failure = listDifference(QStringLiteral("keys left"), keys.toList(), expected.toList());
+        break;
+    }
+    case 6: {
+        QVector<std::shared_ptr<CInstrumentDetail>> records;
+        QStringList described;
+        const unsigned count = 1 + m_choices.below(4);
+        for (unsigned i = 0; i < count; ++i) {
+            if (m_choices.chance(10)) {
+                records << nullptr;
+                described << QStringLiteral("null");
+                continue;
+            }
+            records << randomRecord();
+            described << QString::fromStdString(records.last()->marketCode + ":" + records.last()->instrumentCode);
+        }
+        note(QStringLiteral("addItem(%1)").arg(described.join(QLatin1String(", "))));
+        m_reference->addItem(records);
+        m_tree->addItem(records);
+        break;
+    }
+    case 7: {
+        const QString text = randomText();
+        const bool checked = m_choices.chance(50);
+        note(QStringLiteral("addData(\"%1\", %2)").arg(text).arg(checked));
+        m_reference->addData(text, checked);
+        m_tree->addData(text, checked);
+        break;
+    }
+    case 8:
+        if (m_choices.chance(50)) {
+            note(QStringLiteral("clearAddItem"));
+            m_reference->clearAddItem();
+            m_tree->clearAddItem();
+        } else {
+            note(QStringLiteral("clearAddData"));
+            m_reference->clearAddData();
+            m_tree->clearAddData();
+        }
         break;
     case 9:
-    case 10:
+        if (m_choices.chance(70)) {
+            note(QStringLiteral("addItemFutContracts"));
+            m_reference->addItemFutContracts();
+            m_tree->addItemFutContracts();
+        } else {
+            note(QStringLiteral("clear"));
+            m_reference->clear();
+            m_tree->clear();
+            m_consistent = true;
+        }
+        break;
+    case 10: {
+        const char *const codes[] = {"SH", "IB", "WI", "X", "hk", "HK"};
+        QStringList markets;
+        const unsigned count = m_choices.below(4);
+        for (unsigned i = 0; i < count; ++i)
+            markets << QString::fromLatin1(pick(m_choices, codes));
+        note(QStringLiteral("setCustomMarkets(%1)").arg(markets.join(QLatin1String(", "))));
+        m_reference->setCustomMarkets(markets);
+        m_tree->setCustomMarkets(markets);
+        m_consistent = true;
+        break;
+    }
     case 11: {
-        m_widgetKeys = randomKeys();
-        m_referenceKeys = m_widgetKeys;
-        m_log << QStringLiteral("setItemChecked %1").arg(keysText(m_widgetKeys));
-        m_widget->setItemChecked(m_widgetKeys);
-        m_reference->setItemChecked(m_referenceKeys);
-        break;
-    }
-    case 12: {
-        QVector<std::shared_ptr<CInstrumentDetail>> records;
-        const quint32 count = m_choices.below(5);
-        for (quint32 i = 0; i < count; ++i) {
-            const quint32 kind = m_choices.below(10);
-            const auto &lists = store->instrumentLists();
-            if (kind < 5 && !lists.empty()) {
-                auto list = lists.begin();
-                std::advance(list, m_choices.below(quint32(lists.size())));
-                if (!list->second.empty())
-                    records << list->second[m_choices.below(quint32(list->second.size()))];
-            } else if (kind < 8) {
-                auto record = std::make_shared<CInstrumentDetail>();
-                record->marketCode = m_choices.below(2) ? "SH" : "NEW";
-                record->instrumentCode = m_choices.below(2) ? "600000" : "777777";
-                record->instrumentName = m_choices.below(2) ? "新的" : "";
-                records << record;
-            } else if (kind < 9 && !records.isEmpty()) {
-                records << records[int(m_choices.below(quint32(records.size())))];
-            } else {
-                records << nullptr;
-            }
-        }
-        m_log << QStringLiteral("addItem %1 records").arg(records.size());
-        m_widget->addItem(records);
-        m_reference->addItem(records);
-        break;
-    }
-    case 13:
-    case 14: {
+        const bool checked = m_choices.chance(50);
         const QString text = randomText();
-        const bool checked = m_choices.below(2);
-        m_log << QStringLiteral("addData \"%1\" %2").arg(text).arg(checked);
-        m_widget->addData(text, checked);
+        note(QStringLiteral("addData(\"%1\", %2), then checkAll").arg(text).arg(checked));
         m_reference->addData(text, checked);
+        m_tree->addData(text, checked);
+        m_reference->checkAll();
+        m_tree->checkAll();
         break;
     }
-    case 15:
-        m_log << QStringLiteral("reload");
-        m_widget->reload();
-        m_reference->reload();
+    // Operations on one node.
+    case 12:
+    case 13:
+    case 14:
+        note(QStringLiteral("click") + where);
+        failure = clickCheckBox(item);
+        if (failure.isEmpty())
+            m_reference->click(node);
         break;
-    case 16: {
-        static const int filters[] = {0, 1, 2, 3, 7};
-        const int filter = filters[m_choices.below(5)];
-        m_log << QStringLiteral("setFilterID %1 + reload").arg(filter);
-        const int before = int(m_widget->setFilterID(TC::EStockListFilterType(filter)));
-        if (before != int(m_reference->setFilterID(TC::EStockListFilterType(filter)))) {
-            m_log << QStringLiteral("setFilterID returned different previous filters");
-            m_failure = m_log.join(QLatin1Char('\n'));
-        }
-        m_widget->reload();
-        m_reference->reload();
+    case 15: {
+        const int state = int(m_choices.below(3));
+        note(QStringLiteral("setCheckState(%1)").arg(state) + where);
+        if (state == Qt::PartiallyChecked && !node->children.empty())
+            m_consistent = false;
+        m_reference->setCheckState(node, state);
+        item->setCheckState(Qt::CheckState(state));
         break;
     }
+    case 16:
     case 17:
-        m_log << QStringLiteral("clear");
-        m_widget->clear();
-        m_reference->clear();
-        m_partialSet = false;
+        if (m_choices.chance(50)) {
+            note(QStringLiteral("checkedAll") + where);
+            m_reference->checkedAll(node);
+            item->checkedAll();
+        } else {
+            note(QStringLiteral("unCheckedAll") + where);
+            m_reference->unCheckedAll(node);
+            item->unCheckedAll();
+        }
         break;
     case 18: {
-        QStringList codes;
-        const quint32 count = m_choices.below(4);
-        const QStringList &pool = TreeScenario::customMarketCodes();
-        for (quint32 i = 0; i < count; ++i)
-            codes << pool[int(m_choices.below(quint32(pool.size())))];
-        m_log << QStringLiteral("setCustomMarkets %1").arg(codes.join(QLatin1Char(',')));
-        m_widget->setCustomMarkets(codes);
-        m_reference->setCustomMarkets(codes);
-        m_partialSet = false;
+        QVector<QString> keys = randomKeys();
+        note(QStringLiteral("recursiveCheck(%1)").arg(QStringList(keys.toList()).join(QLatin1String(" | "))) + where);
+        QVector<QString> expected = keys;
+        m_reference->recursiveCheck(node, expected);
+        m_tree->recursiveCheck(item, keys);
+        failure = listDifference(QStringLiteral("keys left"), keys.toList(), expected.toList());
         break;
     }
-    case 19:
-        m_log << QStringLiteral("addItemFutContracts");
-        m_widget->addItemFutContracts();
-        m_reference->addItemFutContracts();
-        break;
-    case 20:
-        if (m_choices.below(2)) {
-            m_log << QStringLiteral("clearAddItem");
-            m_widget->clearAddItem();
-            m_reference->clearAddItem();
-        } else {
-            m_log << QStringLiteral("clearAddData");
-            m_widget->clearAddData();
-            m_reference->clearAddData();
-        }
-        break;
-    case 21: {
-        const RowPath path = randomPath();
+    case 19: {
         const QString text = randomText();
-        m_log << QStringLiteral("setText %1 \"%2\"").arg(pathText(path), text);
-        if (QStandardItem *item = widgetItem(path))
-            item->setText(text);
-        m_reference->setText(path, text);
+        note(QStringLiteral("setText(\"%1\")").arg(text) + where);
+        m_reference->setText(node, text);
+        item->setText(text);
         break;
     }
-    default:
-        // The host's lists change under the widget; the next build sees them.
-        m_log << QStringLiteral("host lists emptied or shortened + reload");
-        if (m_choices.below(3) == 0) {
-            store->clearInstruments();
-        } else if (!store->instrumentLists().empty()) {
-            const auto first = store->instrumentLists().begin();
-            auto list = first->second;
-            if (!list.empty())
-                list.pop_back();
-            store->setInstruments(first->first, list);
+    case 20: {
+        const QString data = QStringLiteral("d%1").arg(m_choices.below(3));
+        note(QStringLiteral("setData(\"%1\")").arg(data) + where);
+        m_reference->setData(node, data);
+        item->setData(data, Qt::UserRole + 1);
+        break;
+    }
+    case 21:
+        note(QStringLiteral("click twice") + where);
+        failure = clickCheckBox(item);
+        if (failure.isEmpty())
+            failure = clickCheckBox(item);
+        if (failure.isEmpty()) {
+            m_reference->click(node);
+            m_reference->click(node);
         }
-        m_widget->reload();
-        m_reference->reload();
         break;
     }
-}
-
-bool TreeDifferential::step()
-{
-    if (!m_failure.isEmpty())
-        return false;
-    m_widgetKeys.clear();
-    m_referenceKeys.clear();
-    const int builds = m_reference->createFinishedCount();
-    randomOperation();
-    // A build replaces every row (a reload with empty host lists builds nothing).
-    if (m_reference->createFinishedCount() != builds)
-        m_partialSet = false;
     watchModel();
-    if (m_failure.isEmpty())
-        m_failure = compare(m_log.last());
-    return m_failure.isEmpty();
+    if (!failure.isEmpty())
+        return failure;
+    return compare();
 }
 
-QString TreeDifferential::compare(const QString &operation)
+QString Run::compareTrees() const
 {
-    QStringList differences;
-    const QString widgetRows = widgetOutline(model());
-    const QString referenceRows = m_reference->outline();
-    if (widgetRows != referenceRows)
-        differences << QStringLiteral("rows differ\n--- widget:\n%1\n--- rules:\n%2").arg(widgetRows, referenceRows);
-    if (QStandardItemModel *m = model()) {
-        const QString mismatch = childListMismatch(m->invisibleRootItem());
-        if (!mismatch.isEmpty())
-            differences << mismatch;
+    QStringList widget;
+    if (QStandardItemModel *model = modelOf(*m_tree)) {
+        if (model->columnCount() > 1)
+            widget << QStringLiteral("!! %1 columns").arg(model->columnCount());
+        for (int r = 0; r < model->rowCount(); ++r)
+            describe(model->item(r), 0, widget);
+    } else {
+        widget << QStringLiteral("<no model>");
     }
-    if (m_widgetKeys != m_referenceKeys)
-        differences << QStringLiteral("key vector on return: widget %1, rules %2")
-                           .arg(keysText(m_widgetKeys), keysText(m_referenceKeys));
-    if (m_widget->getAddDataList() != m_reference->getAddDataList())
-        differences << QStringLiteral("getAddDataList differs");
-    const QString widgetRecords = recordsText(m_widget->getAddStockDetailList());
-    const QString referenceRecords = recordsText(m_reference->getAddStockDetailList());
-    if (widgetRecords != referenceRecords)
-        differences << QStringLiteral("getAddStockDetailList: widget %1, rules %2").arg(widgetRecords, referenceRecords);
-    if (m_widget->reqHistoryFutContracts() != m_reference->reqHistoryFutContracts())
-        differences << QStringLiteral("reqHistoryFutContracts differs");
-    RPCHistoryDataParamD widgetParam;
-    RPCHistoryDataParamD referenceParam;
-    m_widget->fillHistroyFutContractsParam(widgetParam);
-    m_reference->fillHistroyFutContractsParam(referenceParam);
-    if (paramText(widgetParam) != paramText(referenceParam))
-        differences << QStringLiteral("fillHistroyFutContractsParam: widget %1, rules %2")
-                           .arg(paramText(widgetParam), paramText(referenceParam));
-    if (widgetRows == referenceRows) {
-        // The child lists mirror the rows (checked above), so a row without
-        // rows has empty check lists on both sides.
-        for (const RowPath &path : m_reference->rowPaths()) {
-            auto *node = dynamic_cast<TC::CSuppleDialogTreeItem *>(widgetItem(path));
-            if (!node || node->rowCount() == 0)
-                continue;
-            if (node->checkTextList() != m_reference->checkTextList(path)
-                || node->checkdList() != m_reference->checkdList(path)
-                || node->checkDataList() != m_reference->checkDataList(path)) {
-                differences << QStringLiteral("check lists of %1 differ").arg(pathText(path));
-                break;
-            }
-        }
+    QStringList reference;
+    if (m_reference->hasModel()) {
+        for (const Node *node : m_reference->topLevel())
+            describe(node, 0, reference);
+    } else {
+        reference << QStringLiteral("<no model>");
     }
-    if (m_finished->count() != m_reference->createFinishedCount() - m_finishedBase)
-        differences << QStringLiteral("sigCreateTreeFinsh: widget %1, rules %2")
-                           .arg(m_finished->count())
-                           .arg(m_reference->createFinishedCount() - m_finishedBase);
-    if (m_clicked->count() != m_expectedClicks)
-        differences << QStringLiteral("sigItemClicked: widget %1, clicks %2").arg(m_clicked->count()).arg(m_expectedClicks);
-    if (!m_partialSet) {
-        const QString violation = consistencyViolation(model());
-        if (!violation.isEmpty())
-            differences << QStringLiteral("check states inconsistent: ") + violation;
-    }
-    if (differences.isEmpty())
-        return QString();
-    return QStringLiteral("after %1:\n%2\n--- operations:\n%3")
-        .arg(operation, differences.join(QLatin1Char('\n')), log());
+    return difference(QStringLiteral("trees"), widget, reference);
 }
 
-namespace {
-
-QString violationBelow(const QStandardItem *parent)
+QString Run::checkConsistency() const
 {
-    for (int r = 0; r < parent->rowCount(); ++r) {
-        auto *item = dynamic_cast<const TC::CSuppleDialogTreeItem *>(parent->child(r));
-        if (!item)
+    for (QStandardItem *item : widgetNodes()) {
+        const auto *node = dynamic_cast<const TC::CSuppleDialogTreeItem *>(item);
+        if (!node || node->children().isEmpty())
             continue;
-        const QList<TC::CSuppleDialogTreeItem *> &children = item->children();
-        if (!children.isEmpty()) {
-            int checked = 0;
-            int partial = 0;
-            for (const TC::CSuppleDialogTreeItem *child : children) {
-                checked += child->checkState() == Qt::Checked;
-                partial += child->checkState() == Qt::PartiallyChecked;
-            }
-            const Qt::CheckState expected = checked == children.size() ? Qt::Checked
-                : (checked == 0 && partial == 0)                      ? Qt::Unchecked
-                                                                       : Qt::PartiallyChecked;
-            if (item->checkState() != expected)
-                return QStringLiteral("%1 is %2, its children make it %3")
-                    .arg(item->text())
-                    .arg(int(item->checkState()))
-                    .arg(int(expected));
+        int checked = 0;
+        int partial = 0;
+        for (const TC::CSuppleDialogTreeItem *child : node->children()) {
+            checked += child->checkState() == Qt::Checked;
+            partial += child->checkState() == Qt::PartiallyChecked;
         }
-        const QString below = violationBelow(item);
-        if (!below.isEmpty())
-            return below;
+        const Qt::CheckState expected = checked == node->children().size() ? Qt::Checked
+            : (checked == 0 && partial == 0)                                ? Qt::Unchecked
+                                                                            : Qt::PartiallyChecked;
+        if (node->checkState() != expected)
+            return QStringLiteral("consistency: \"%1\" is %2 but its children make it %3")
+                .arg(node->text())
+                .arg(int(node->checkState()))
+                .arg(int(expected));
     }
     return QString();
 }
 
-} // namespace
-
-QString TreeDifferential::consistencyViolation(QStandardItemModel *model)
+QString Run::compare()
 {
-    return model ? violationBelow(model->invisibleRootItem()) : QString();
+    QString failure = compareTrees();
+    if (!failure.isEmpty())
+        return failure;
+
+    // Read-backs of every node and of the widget.
+    const std::vector<Node *> nodes = m_reference->nodes();
+    const std::vector<QStandardItem *> items = widgetNodes();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        auto *item = dynamic_cast<TC::CSuppleDialogTreeItem *>(items[i]);
+        const QString which = QStringLiteral(" of \"%1\"").arg(nodes[i]->text);
+        failure = listDifference(QStringLiteral("checkTextList") + which, item->checkTextList(),
+                                 TreeReference::Tree::checkTextList(nodes[i]));
+        if (failure.isEmpty())
+            failure = listDifference(QStringLiteral("checkdList") + which, item->checkdList(),
+                                     TreeReference::Tree::checkdList(nodes[i]));
+        if (failure.isEmpty())
+            failure = listDifference(QStringLiteral("checkDataList") + which, item->checkDataList(),
+                                     TreeReference::Tree::checkDataList(nodes[i]));
+        if (!failure.isEmpty())
+            return failure;
+    }
+    failure = listDifference(QStringLiteral("getAddDataList"), m_tree->getAddDataList(),
+                             m_reference->getAddDataList());
+    if (!failure.isEmpty())
+        return failure;
+    QStringList details;
+    for (const auto &record : m_tree->getAddStockDetailList())
+        details << QString::fromStdString(kqStockKey(record->marketCode, record->instrumentCode));
+    failure = listDifference(QStringLiteral("getAddStockDetailList"), details, m_reference->getAddStockDetailKeys());
+    if (!failure.isEmpty())
+        return failure;
+    if (m_tree->reqHistoryFutContracts() != m_reference->reqHistoryFutContracts())
+        return QStringLiteral("reqHistoryFutContracts differs");
+    RPCHistoryDataParamD mine;
+    m_tree->fillHistroyFutContractsParam(mine);
+    TreeReference::HistoryRequest theirs;
+    m_reference->fillHistroyFutContractsParam(theirs);
+    failure = listDifference(QStringLiteral("history markets"), toStrings(mine.markets), toStrings(theirs.markets));
+    if (failure.isEmpty() && mine.stockLists.size() != theirs.stockLists.size())
+        failure = QStringLiteral("history lists differ in number");
+    for (size_t i = 0; failure.isEmpty() && i < mine.stockLists.size(); ++i)
+        failure = listDifference(QStringLiteral("history list"), toStrings(mine.stockLists[i]),
+                                 toStrings(theirs.stockLists[i]));
+    if (!failure.isEmpty())
+        return failure;
+
+    if (m_finished->count() != m_reference->buildsFinished())
+        return QStringLiteral("sigCreateTreeFinsh: %1 times, expected %2")
+            .arg(m_finished->count())
+            .arg(m_reference->buildsFinished());
+    if (m_clicked->count() != m_clicks)
+        return QStringLiteral("sigItemClicked: %1 times, expected %2").arg(m_clicked->count()).arg(m_clicks);
+    return m_consistent ? checkConsistency() : QString();
 }
 
-} // namespace TreeReference
+} // namespace TreeDifferential

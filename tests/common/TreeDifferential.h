@@ -1,92 +1,88 @@
 #ifndef TC_TESTS_TREEDIFFERENTIAL_H
 #define TC_TESTS_TREEDIFFERENTIAL_H
 
-#include "ChoiceSource.h"
-#include "ReferenceStockTree.h"
+// Drives a CStockTreeWidget and the plain reference model of its rules
+// (TreeReference.h) through the same random host data and the same random
+// operations, and compares the whole outcome after every step: every row's
+// text, state and data, the child lists, the key vector that setItemChecked
+// leaves, the rows it adds, the read-backs, the widget's signals, and the
+// consistency rule of the check states where it must hold. Used by the
+// differential test (choices from a seeded generator) and by the fuzzer
+// (choices from the fuzzer's input).
+
+#include "TreeReference.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-#include <QtTest/QAbstractItemModelTester>
 
 #include <memory>
+#include <vector>
+
+class QAbstractItemModelTester;
+class QSignalSpy;
+class QStandardItem;
 
 namespace TC {
 class CStockTreeWidget;
 }
-class QSignalSpy;
-class QStandardItem;
-class QStandardItemModel;
 
-namespace TreeReference {
+namespace TreeDifferential {
 
-/**
- * Drives a CStockTreeWidget and the reference model through the same random
- * operations and compares the full outcome after each one: every row's text
- * and check state, the child lists, the key vector that setItemChecked hands
- * back and the rows it adds, every read-back (check lists of every node, added
- * entries, expired contracts) and the widget's own signals.
- *
- * The host data must be loaded (TreeScenario::load) before construction.
- */
-class TreeDifferential
+/** Where the random choices come from. */
+class Choices
 {
 public:
-    struct Options
-    {
-        /** Clicks are real mouse clicks on a shown widget; otherwise the model's setData, as the delegate calls it. */
-        bool mouseClicks = false;
-        /** Whether setCheckState may set Qt::PartiallyChecked from code, which the consistency rule does not survive. */
-        bool partialFromCode = true;
-        QAbstractItemModelTester::FailureReportingMode testerMode =
-            QAbstractItemModelTester::FailureReportingMode::Fatal;
-    };
+    virtual ~Choices() = default;
+    /** A number from 0 to @p bound - 1 (@p bound > 0). */
+    virtual unsigned below(unsigned bound) = 0;
+    /** True once the source has nothing more to give. */
+    virtual bool exhausted() const { return false; }
+    bool chance(unsigned percent) { return below(100) < percent; }
+};
 
-    TreeDifferential(ChoiceSource &choices, const Options &options);
-    ~TreeDifferential();
-
-    /** One random operation on both; false at the first difference (see failure()). */
-    bool step();
-
-    /** What differed, with the operations that led there. */
-    QString failure() const { return m_failure; }
-    /** The operations so far, one a line. */
-    QString log() const { return m_log.join(QLatin1Char('\n')); }
-
+class Run
+{
+public:
     /**
-     * Empty if every node with children is checked when all its children are,
-     * unchecked when none is checked or partially checked, and partially
-     * checked otherwise; else the first node that is not.
+     * @p contractsBase: a directory whose "../config/HistoryContracts.ini"
+     * exists (Configuration's base directory is set to it while the run lives).
      */
-    static QString consistencyViolation(QStandardItemModel *model);
+    Run(Choices &choices, const QString &contractsBase);
+    ~Run();
+    Run(const Run &) = delete;
+    Run &operator=(const Run &) = delete;
+
+    /** Random host data, then the widget and the reference; the first mismatch, or empty. */
+    QString start();
+    /** One random operation on both; the first mismatch, or empty. */
+    QString step();
+    /** The operations so far, one per line, for a failure message. */
+    QString history() const { return m_history.join(QLatin1Char('\n')); }
 
 private:
-    QString compare(const QString &operation);
-    QStandardItemModel *model() const;
-    QStandardItem *widgetItem(const RowPath &path) const;
-    RowPath randomPath();
+    void randomHostData();
+    std::shared_ptr<CInstrumentDetail> randomRecord();
     QString randomText();
     QVector<QString> randomKeys();
-    void randomOperation();
-    void click(const RowPath &path);
+    QString compare();
+    QString compareTrees() const;
+    QString checkConsistency() const;
+    void note(const QString &operation);
     void watchModel();
+    QString clickCheckBox(QStandardItem *item);
+    std::vector<QStandardItem *> widgetNodes() const;
 
-    ChoiceSource &m_choices;
-    Options m_options;
-    std::unique_ptr<TC::CStockTreeWidget> m_widget;
-    std::unique_ptr<ReferenceStockTree> m_reference;
+    Choices &m_choices;
+    std::unique_ptr<TC::CStockTreeWidget> m_tree;
+    std::unique_ptr<TreeReference::Tree> m_reference;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
     std::unique_ptr<QSignalSpy> m_finished;
     std::unique_ptr<QSignalSpy> m_clicked;
-    QStandardItemModel *m_watchedModel = nullptr;
-    int m_expectedClicks = 0;
-    int m_finishedBase = 0;
-    bool m_partialSet = false;
-    QVector<QString> m_widgetKeys;
-    QVector<QString> m_referenceKeys;
-    QStringList m_log;
-    QString m_failure;
+    int m_clicks = 0;
+    bool m_consistent = true;  // false once code has set a parent partially checked
+    QStringList m_history;
 };
 
-} // namespace TreeReference
+} // namespace TreeDifferential
 
 #endif // TC_TESTS_TREEDIFFERENTIAL_H

@@ -1,36 +1,69 @@
-// Differential fuzz target of the instrument tree: the input chooses a host
-// data set (markets, categories, instruments, names, the expired-contracts
-// file) and a sequence of operations (clicks, checkAll, unCheckAll,
-// checkedAll/unCheckedAll on any node, setCheckState, setItemChecked with
-// qualified, unqualified, duplicate and unknown keys, addItem, addData,
-// reload under any filter, clear, custom markets, the expired-contracts node,
-// the host changing a row's text or the host's lists),
-// applied to CStockTreeWidget and to the plain model of the rules in
-// tests/common. After every operation the full outcome is compared and the
-// consistency rule of the check states is asserted; any difference aborts
-// with the operations that led to it.
-//
-// Build and run: scripts/run-fuzz-tree.sh <seconds>
-#include "ByteChoices.h"
+// Differential fuzzer of the instrument tree: the input's bytes are the
+// choices of a TreeDifferential::Run (tests/common/TreeDifferential.h): the
+// host's markets, categories and instruments, then a sequence of operations
+// (clicks on check boxes, checkAll, unCheckAll, setItemChecked with and
+// without "SH"/"SZ" qualifiers, duplicate keys and keys that name nothing,
+// addItem, addData, reload and more), each compared with the plain reference
+// model of the tree's rules: every row's state, the keys left, the new rows,
+// the read-backs, the signals, and the consistency rule of the check states.
+// A difference aborts with the operations that led to it.
 #include "TreeDifferential.h"
-#include "TreeScenario.h"
-
-#include <Configuration.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-// Long inputs would only repeat what short ones reach, more slowly.
-constexpr int kMaxSteps = 48;
-constexpr int kMaxInstrumentsPerMarket = 8;
+// Choices read from the input, one byte each (two for bounds over 256).
+class InputChoices : public TreeDifferential::Choices
+{
+public:
+    InputChoices(const uint8_t *data, size_t size)
+        : m_data(data)
+        , m_size(size)
+    {
+    }
+    unsigned below(unsigned bound) override
+    {
+        if (bound <= 1)
+            return 0;
+        unsigned value = next();
+        if (bound > 256)
+            value = value << 8 | next();
+        return value % bound;
+    }
+    bool exhausted() const override { return m_used >= m_size; }
 
-QString g_baseDirectory;
+private:
+    unsigned next() { return m_used < m_size ? m_data[m_used++] : 0u; }
+
+    const uint8_t *m_data;
+    size_t m_size;
+    size_t m_used = 0;
+};
+
+// "<dir>/bin" whose "../config/HistoryContracts.ini" holds a few contracts.
+QString contractsBase()
+{
+    static QTemporaryDir dir;
+    static const QString base = [] {
+        QDir(dir.path()).mkpath(QStringLiteral("bin"));
+        QDir(dir.path()).mkpath(QStringLiteral("config"));
+        QFile ini(dir.filePath(QStringLiteral("config/HistoryContracts.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[shfe]\nstocklist=cu2401, cu2402,,cu2401\n[dce]\nstocklist=m 2405\n");
+        return dir.filePath(QStringLiteral("bin"));
+    }();
+    return base;
+}
+
+constexpr int kMaxSteps = 200;
 
 } // namespace
 
@@ -41,31 +74,20 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char name[] = "fuzz_tree_differential";
     static char *argv[] = {name, nullptr};
     static QApplication application(argc, argv);
-
-    // The widget reads "../config/HistoryContracts.ini" relative to the
-    // reader's base directory; each input writes that file.
-    static QTemporaryDir directory;
-    g_baseDirectory = directory.filePath(QStringLiteral("bin"));
-    QDir().mkpath(g_baseDirectory);
-    Configuration::setBaseDirectory(g_baseDirectory.toStdString());
+    contractsBase();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    using namespace TreeReference;
-    ByteChoices choices(data, size);
-    TreeScenario::load(choices, kMaxInstrumentsPerMarket, g_baseDirectory);
-
-    TreeDifferential::Options options;
-    options.mouseClicks = false;
-    options.partialFromCode = true;
-    options.testerMode = QAbstractItemModelTester::FailureReportingMode::Fatal;
-    TreeDifferential run(choices, options);
-    for (int step = 0; step < kMaxSteps && !choices.exhausted() && run.step(); ++step) {
-    }
-    if (!run.failure().isEmpty()) {
-        std::fprintf(stderr, "tree differs from the rules:\n%s\n", run.failure().toUtf8().constData());
+    InputChoices choices(data, size);
+    TreeDifferential::Run run(choices, contractsBase());
+    QString failure = run.start();
+    for (int step = 0; failure.isEmpty() && !choices.exhausted() && step < kMaxSteps; ++step)
+        failure = run.step();
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "fuzz_tree_differential: %s\nafter:\n%s\n", qUtf8Printable(failure),
+                     qUtf8Printable(run.history()));
         std::abort();
     }
     return 0;

@@ -1,32 +1,38 @@
-// The widget against a plain model of the check rules, on random trees and
-// random sequences of user actions and host calls.
+// The widget against a plain, step-by-step model of the tree's rules, through
+// random trees and random sequences of operations (see TreeDifferential.h).
 //
-// Every scenario is a seed: a random host data set (see TreeScenario) and a
-// random sequence of operations. After each operation the whole outcome of
-// both is compared. A failure names its seed and lists the operations.
-//
-// To run longer than the fixed CI set:
-//   TC_DIFF_SCENARIOS=20000 TC_DIFF_STEPS=80 TC_DIFF_SEED=$RANDOM
-//   QT_QPA_PLATFORM=offscreen build/bin/tst_treedifferential
-// (the three variables in the environment of the second line).
-#include "SeededChoices.h"
+// CI runs a fixed seed. To run longer or elsewhere:
+//   TC_DIFF_SEED=<first seed> TC_DIFF_RUNS=<trees> TC_DIFF_STEPS=<steps per tree>
+//   QT_QPA_PLATFORM=offscreen build/bin/tst_treedifferential   (with those set)
+// Seeds are consecutive from the first one; a failure names the seed, the
+// operations up to it and the whole tree of both.
 #include "TreeDifferential.h"
-#include "TreeScenario.h"
-
-#include <Configuration.h>
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
-using namespace TreeReference;
+#include <random>
 
 namespace {
 
-int fromEnvironment(const char *name, int fallback)
+class SeededChoices : public TreeDifferential::Choices
+{
+public:
+    explicit SeededChoices(quint32 seed)
+        : m_engine(seed)
+    {
+    }
+    unsigned below(unsigned bound) override { return std::uniform_int_distribution<unsigned>(0, bound - 1)(m_engine); }
+
+private:
+    std::mt19937 m_engine;
+};
+
+quint32 setting(const char *name, quint32 fallback)
 {
     bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
+    const quint32 value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : fallback;
 }
 
 } // namespace
@@ -37,67 +43,45 @@ class TreeDifferentialTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
-    void widgetFollowsTheRules_data();
-    void widgetFollowsTheRules();
+    void widgetAgreesWithTheRules_data();
+    void widgetAgreesWithTheRules();
 
 private:
-    QTemporaryDir m_directory;
-    QString m_baseDirectory;
+    QTemporaryDir m_dir;
 };
 
 void TreeDifferentialTest::initTestCase()
 {
-    // The widget reads "../config/HistoryContracts.ini" relative to the
-    // reader's base directory; the scenarios write that file.
-    QVERIFY(m_directory.isValid());
-    m_baseDirectory = m_directory.filePath(QStringLiteral("bin"));
-    QVERIFY(QDir().mkpath(m_baseDirectory));
-    Configuration::setBaseDirectory(m_baseDirectory.toStdString());
+    // "../config/HistoryContracts.ini" seen from <dir>/bin: two sections, a
+    // code listed twice, blanks inside a value and an empty item.
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("config")));
+    QFile ini(m_dir.filePath(QStringLiteral("config/HistoryContracts.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[shfe]\nstocklist=cu2401, cu2402,,cu2401\n[dce]\nstocklist=m 2405\n[empty]\nstocklist=\n");
 }
 
-void TreeDifferentialTest::cleanupTestCase()
+void TreeDifferentialTest::widgetAgreesWithTheRules_data()
 {
-    Configuration::setBaseDirectory(std::string());
+    QTest::addColumn<quint32>("seed");
+    const quint32 first = setting("TC_DIFF_SEED", 20240601);
+    const quint32 runs = setting("TC_DIFF_RUNS", 150);
+    for (quint32 seed = first; seed < first + runs; ++seed)
+        QTest::newRow(qPrintable(QString::number(seed))) << seed;
 }
 
-void TreeDifferentialTest::widgetFollowsTheRules_data()
+void TreeDifferentialTest::widgetAgreesWithTheRules()
 {
-    QTest::addColumn<bool>("mouseClicks");
-    QTest::addColumn<int>("scenarios");
-    QTest::addColumn<int>("maxInstruments");
-    const int scenarios = fromEnvironment("TC_DIFF_SCENARIOS", 400);
-    // Mouse clicks go through the view and the delegate and cost more.
-    QTest::newRow("clicks through the model") << false << scenarios << 6;
-    QTest::newRow("mouse clicks on a shown view") << true << qMax(1, scenarios / 10) << 4;
-    QTest::newRow("larger markets") << false << qMax(1, scenarios / 10) << 40;
-}
-
-void TreeDifferentialTest::widgetFollowsTheRules()
-{
-    QFETCH(bool, mouseClicks);
-    QFETCH(int, scenarios);
-    QFETCH(int, maxInstruments);
-    const int steps = fromEnvironment("TC_DIFF_STEPS", 30);
-    const quint32 firstSeed = quint32(fromEnvironment("TC_DIFF_SEED", 20240607));
-
-    TreeDifferential::Options options;
-    options.mouseClicks = mouseClicks;
-    options.testerMode = QAbstractItemModelTester::FailureReportingMode::QtTest;
-    for (int scenario = 0; scenario < scenarios; ++scenario) {
-        const quint32 seed = firstSeed + quint32(scenario);
-        SeededChoices choices(seed);
-        TreeScenario::load(choices, maxInstruments, m_baseDirectory);
-        TreeDifferential run(choices, options);
-        for (int step = 0; step < steps && run.step(); ++step) {
-        }
-        if (!run.failure().isEmpty())
-            QFAIL(qPrintable(QStringLiteral("seed %1 (TC_DIFF_SEED=%1 TC_DIFF_SCENARIOS=1 reproduces it)\n%2")
-                                 .arg(seed)
-                                 .arg(run.failure())));
-        if (QTest::currentTestFailed())
-            return;  // the model tester reported
-    }
+    QFETCH(quint32, seed);
+    const quint32 steps = setting("TC_DIFF_STEPS", 60);
+    SeededChoices choices(seed);
+    TreeDifferential::Run run(choices, m_dir.filePath(QStringLiteral("bin")));
+    QString failure = run.start();
+    for (quint32 step = 0; failure.isEmpty() && step < steps; ++step)
+        failure = run.step();
+    QVERIFY2(failure.isEmpty(),
+             qPrintable(QStringLiteral("seed %1\n%2\nafter:\n%3").arg(seed).arg(failure, run.history())));
 }
 
 QTEST_MAIN(TreeDifferentialTest)

@@ -1,0 +1,50 @@
+#ifndef TC_BENCH_SYNTHETICMARKET_H
+#define TC_BENCH_SYNTHETICMARKET_H
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+namespace Bench {
+
+/** Share of the instruments in each place of the tree. */
+struct Shape
+{
+    // SH and SZ each: 25% stocks, 7.5% funds, 2.5% indices (35% in all).
+    static constexpr double kStocks = 0.25;
+    static constexpr double kFunds = 0.075;
+    static constexpr double kIndices = 0.025;
+    static constexpr double kHongKong = 0.15;  // flat
+    static constexpr double kFutures = 0.0375;  // each of SF, DF, ZF, IF, flat
+};
+
+/**
+ * Fills the host's market data with @p instruments synthetic instruments of
+ * that shape, deterministically (the same count gives the same data): codes
+ * unique per market, names of two to four CJK characters, types and index
+ * flags that classify every SH and SZ instrument into its category.
+ */
+void loadSyntheticMarkets(int instruments);
+
+/** Text of the category rows (0 stocks, 1 funds and the like, 2 indices), as the module shows them. */
+QString categoryText(int category);
+
+/** Display names of the markets, as the host's name table holds them. */
+QString marketName(const char *key);
+
+/** Texts of the rows, in build order, under one market ("SH") and category (0..2, or -1 for flat markets). */
+QStringList instrumentTexts(const char *market, int category);
+
+/**
+ * The host's lists walked and classified the way the tree's build does it
+ * (the same queries, the same order): one call per row to show, with the
+ * market key, its display name, the category (0 stocks, 1 funds, 2 indices,
+ * -1 none: directly under the market) and the row's text.
+ */
+void forEachRow(const std::function<void(const QString &marketName, int category, const QString &text)> &row,
+                const std::function<void(const QString &marketName, bool withCategories)> &market);
+
+} // namespace Bench
+
+#endif // TC_BENCH_SYNTHETICMARKET_H
