@@ -2,7 +2,7 @@
 #include "CStockTreeWidget.h"
 
 #include "CSuppleDialogTreeItem.h"
-#include "CheckStateEngine.h"
+#include "CheckStatePropagator.h"
 
 #include <CMarketNameConfig.h>
 #include <CStandScrollBar.h>
@@ -69,7 +69,7 @@ void CStockTreeWidget::createUi()
 void CStockTreeWidget::createModel()
 {
     m_model = new QStandardItemModel(m_treeView);
-    new CheckStateEngine(m_model);
+    new CheckStatePropagator(m_model);
     connect(m_model, &QStandardItemModel::itemChanged, this, &CStockTreeWidget::slotItemChanged);
 }
 

@@ -1,6 +1,8 @@
 #include "CSuppleDialogTreeItem.h"
 
-#include "CheckStateEngine.h"
+#include "CheckStatePropagator.h"
+
+#include <QtGui/QStandardItemModel>
 
 namespace TC {
 
@@ -72,35 +74,31 @@ QList<QString> CSuppleDialogTreeItem::checkdList()
 
 namespace {
 
-// Children first, then the item. In a tree widget's model the engine makes
-// each change together with what the widget's handler would do for it, in
-// one batch; elsewhere every change is reported by the model as usual.
-void setChildrenThenItem(CSuppleDialogTreeItem *item, const QList<CSuppleDialogTreeItem *> &children,
-                         Qt::CheckState state)
+// Every child, then the item. In a model of the tree widget the propagator
+// does it with the widget's rules applied after each change, as the change
+// handler would; elsewhere each change is reported as usual.
+void setChildrenThenSelf(CSuppleDialogTreeItem *item, Qt::CheckState state)
 {
-    CheckStateEngine *engine = CheckStateEngine::of(item);
-    if (!engine) {
-        for (int i = 0; i < children.size(); ++i)
-            children.at(i)->setCheckState(state);
-        item->setCheckState(state);
+    if (CheckStatePropagator *propagator = CheckStatePropagator::of(item->model())) {
+        propagator->setChildrenThenSelf(item, state);
         return;
     }
-    CheckStateEngine::Batch batch(engine);
+    const QList<CSuppleDialogTreeItem *> &children = item->children();
     for (int i = 0; i < children.size(); ++i)
-        engine->setState(children.at(i), state);
-    engine->setState(item, state);
+        children.at(i)->setCheckState(state);
+    item->setCheckState(state);
 }
 
 } // namespace
 
 void CSuppleDialogTreeItem::checkedAll()
 {
-    setChildrenThenItem(this, m_children, Qt::Checked);
+    setChildrenThenSelf(this, Qt::Checked);
 }
 
 void CSuppleDialogTreeItem::unCheckedAll()
 {
-    setChildrenThenItem(this, m_children, Qt::Unchecked);
+    setChildrenThenSelf(this, Qt::Unchecked);
 }
 
 } // namespace TC

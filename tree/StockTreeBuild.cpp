@@ -1,6 +1,7 @@
 // Building the tree from the host's instrument lists.
 #include "CStockTreeWidget.h"
 
+#include "CheckStatePropagator.h"
 #include "TreeNodes.h"
 
 #include <CInstrumentDetail.h>
@@ -64,58 +65,98 @@ const QString &indexCategoryText()
     return text;
 }
 
-// The categories of one SH or SZ market node (null where the filter leaves one out).
-struct Categories
+// The host's predicates see the record's strings as the tree does: decoded
+// to a QString and encoded back. That round trip changes only strings that
+// are not plain ASCII (a byte-order mark is dropped, bytes that are not UTF-8
+// become U+FFFD), so the usual ASCII code is passed on as it is, and any
+// other is converted once for all the tests of its record.
+class TreeSeenString
 {
-    CSuppleDialogTreeItem *stock = nullptr;
-    CSuppleDialogTreeItem *fund = nullptr;
-    CSuppleDialogTreeItem *index = nullptr;
+public:
+    explicit TreeSeenString(const std::string &text)
+        : m_ascii(TreeNodes::isAscii(text))
+        , m_text(text)
+    {
+        if (!m_ascii)
+            m_converted = sToQs(text).toUtf8().toStdString();
+    }
+    const std::string &get() const { return m_ascii ? m_text : m_converted; }
+
+private:
+    bool m_ascii;
+    const std::string &m_text;
+    std::string m_converted;
 };
 
-bool isAscii(const std::string &text)
-{
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-// sToQs(code) + " " + sToQs(name), built in one buffer: ASCII parts (codes
-// usually are) are copied as they are, which is what decoding them gives.
-QString instrumentText(const CInstrumentDetail &record)
-{
-    const std::string &code = record.instrumentCode;
-    const std::string &name = record.instrumentName;
-    QString text;
-    text.reserve(int(code.size() + 1 + name.size()));
-    if (isAscii(code))
-        text.append(QLatin1String(code.data(), int(code.size())));
-    else
-        text.append(sToQs(code));
-    text.append(QLatin1Char(' '));
-    if (isAscii(name))
-        text.append(QLatin1String(name.data(), int(name.size())));
-    else
-        text.append(sToQs(name));
-    return text;
-}
-
-CSuppleDialogTreeItem *categoryOf(const CInstrumentDetail &record, const Categories &categories)
+// The category of an SH or SZ instrument: 0 stocks, 1 funds, 2 indices, -1 none.
+int categoryOf(const CInstrumentDetail &record)
 {
     const StockTypeCenter *types = CSingletonT<StockTypeCenter>::instance();
-    const std::string &market = record.marketCode;
-    const std::string &code = record.instrumentCode;
-    if (types->isTypedStock(StockTypeCenter::eTypeStock, market, code))
-        return categories.stock;
+    const TreeSeenString market(record.marketCode);
+    const TreeSeenString code(record.instrumentCode);
+    if (types->isTypedStock(StockTypeCenter::eTypeStock, market.get(), code.get()))
+        return 0;
     for (int type : kFundTypes) {
-        if (types->isTypedStock(type, market, code))
-            return categories.fund;
+        if (types->isTypedStock(type, market.get(), code.get()))
+            return 1;
     }
-    if (isIndexEx(market, code))
-        return categories.index;
-    return nullptr;
+    if (isIndexEx(market.get(), code.get()))
+        return 2;
+    return -1;
 }
+
+// Makes the build's instrument rows: each a copy of one unchecked, checkable
+// node with the tree's flags, given its text. The copy shares the prototype's
+// role values until the text is set, so a row costs one allocation for its
+// values instead of the three of a value list that grows role by role; the
+// roles, their order and their values are those of TreeNodes::create.
+class InstrumentRowMaker
+{
+public:
+    InstrumentRowMaker() : m_prototype(TreeNodes::create(QString())) {}
+    ~InstrumentRowMaker() { delete m_prototype; }
+    InstrumentRowMaker(const InstrumentRowMaker &) = delete;
+    InstrumentRowMaker &operator=(const InstrumentRowMaker &) = delete;
+
+    CSuppleDialogTreeItem *make(const QString &text) const
+    {
+        auto *row = new CSuppleDialogTreeItem(*m_prototype);
+        row->setText(text);
+        return row;
+    }
+
+private:
+    CSuppleDialogTreeItem *m_prototype;
+};
+
+// Rows waiting to be appended under one node, in one insertion.
+class PendingChildren
+{
+public:
+    explicit PendingChildren(CSuppleDialogTreeItem *parent = nullptr) : m_parent(parent) {}
+    CSuppleDialogTreeItem *parent() const { return m_parent; }
+
+    void add(CSuppleDialogTreeItem *child) { m_rows.append(child); }
+
+    // The rows and the child list, in the same order.
+    void append()
+    {
+        if (!m_parent || m_rows.isEmpty())
+            return;
+        m_parent->appendRows(m_rows);
+        // The child list can only be appended to; sized once here, a market
+        // of 30,000 rows neither grows it 30,000 times nor leaves a good part
+        // of it unused.
+        auto &list = const_cast<QList<CSuppleDialogTreeItem *> &>(m_parent->children());
+        list.reserve(list.size() + m_rows.size());
+        for (QStandardItem *row : qAsConst(m_rows))
+            m_parent->appendChild(static_cast<CSuppleDialogTreeItem *>(row));
+    }
+
+private:
+    CSuppleDialogTreeItem *m_parent;
+    QList<QStandardItem *> m_rows;
+};
 
 } // namespace
 
@@ -133,6 +174,8 @@ void CStockTreeWidget::createTree()
     const QString sh = QStringLiteral("SH");
     const QString sz = QStringLiteral("SZ");
     const QString hk = QStringLiteral("HK");
+    CheckStatePropagator *propagator = CheckStatePropagator::of(m_model);
+    const InstrumentRowMaker rows;
     const int filter = int(m_filterType);
     const bool stockFilter = filter == eFilterStock || filter == eFilterStockWithExpired
         || filter == eFilterStockWithHK;
@@ -150,48 +193,47 @@ void CStockTreeWidget::createTree()
             continue;
 
         CSuppleDialogTreeItem *market = TreeNodes::create(name.value());
-        Categories categories;
+        // Where the instruments go: the market itself, or its categories
+        // (stocks, funds, indices; null where the filter leaves one out).
+        PendingChildren flat(market);
+        PendingChildren categories[3];
         if (isStockMarket) {
-            categories.stock = TreeNodes::create(stockCategoryText());
-            TreeNodes::appendUnder(market, categories.stock);
+            categories[0] = PendingChildren(TreeNodes::create(stockCategoryText()));
+            TreeNodes::appendUnder(market, categories[0].parent());
             if (filter == eFilterStockWithExpired)
                 TreeNodes::appendUnder(market, TreeNodes::create(expiredCategoryText()));
             if (!stockFilter) {
-                categories.fund = TreeNodes::create(fundCategoryText());
-                TreeNodes::appendUnder(market, categories.fund);
-                categories.index = TreeNodes::create(indexCategoryText());
-                TreeNodes::appendUnder(market, categories.index);
+                categories[1] = PendingChildren(TreeNodes::create(fundCategoryText()));
+                TreeNodes::appendUnder(market, categories[1].parent());
+                categories[2] = PendingChildren(TreeNodes::create(indexCategoryText()));
+                TreeNodes::appendUnder(market, categories[2].parent());
             }
         }
 
         if (m_showInstruments) {
-            // Rows are gathered per parent and go in with one insertion each;
-            // the subtree is not in the model yet, so nobody sees the order.
-            QList<QStandardItem *> flat;
-            QList<QStandardItem *> stocks;
-            QList<QStandardItem *> funds;
-            QList<QStandardItem *> indices;
-            if (!isStockMarket)
-                flat.reserve(int(entry.second.size()));
             for (const auto &record : entry.second) {
                 if (!record)
                     continue;
-                CSuppleDialogTreeItem *parent = isStockMarket ? categoryOf(*record, categories) : market;
-                if (!parent)
+                PendingChildren *parent = &flat;
+                if (isStockMarket) {
+                    const int category = categoryOf(*record);
+                    parent = category < 0 ? nullptr : &categories[category];
+                }
+                if (!parent || !parent->parent())
                     continue;
-                QList<QStandardItem *> &rows = parent == market ? flat
-                    : parent == categories.stock                 ? stocks
-                    : parent == categories.fund                  ? funds
-                                                                 : indices;
-                rows.append(TreeNodes::create(instrumentText(*record)));
+                parent->add(rows.make(TreeNodes::instrumentText(record->instrumentCode, record->instrumentName)));
             }
-            TreeNodes::appendAllUnder(market, flat);
-            if (isStockMarket) {
-                TreeNodes::appendAllUnder(categories.stock, stocks);
-                if (categories.fund)
-                    TreeNodes::appendAllUnder(categories.fund, funds);
-                if (categories.index)
-                    TreeNodes::appendAllUnder(categories.index, indices);
+        }
+        flat.append();
+        for (PendingChildren &category : categories)
+            category.append();
+        // Every node starts unchecked: the counts of the check rules are
+        // known now, with no pass over the rows when the first check comes.
+        if (propagator) {
+            propagator->childrenAreNewAndUnchecked(market);
+            for (const PendingChildren &category : categories) {
+                if (category.parent())
+                    propagator->childrenAreNewAndUnchecked(category.parent());
             }
         }
 

@@ -1,16 +1,13 @@
 // Check states: keeping a subtree consistent, check/uncheck all, check by key.
 //
-// The rules are those of the change handler: a checked or unchecked node
-// spreads its state through its subtree, and a parent that differs from a
-// changed child takes the child's state if all its children have it and
-// becomes partially checked otherwise, level by level up. CheckStateEngine
-// applies them with per-parent counts, and every operation here runs as one
-// batch: the model's signals are held and the view hears of each run of
-// changed rows once, at the end.
+// The rules are applied by the model's CheckStatePropagator, which takes the
+// same steps as a handler that reacts to every single change, at a cost
+// linear in the number of nodes that change.
 #include "CStockTreeWidget.h"
 
-#include "CheckKeys.h"
-#include "CheckStateEngine.h"
+#include "CheckKeyIndex.h"
+#include "CheckStatePropagator.h"
+#include "PendingRowChanges.h"
 #include "TreeNodes.h"
 
 #include <QtGui/QStandardItemModel>
@@ -19,32 +16,9 @@ namespace TC {
 
 namespace {
 
-// Pre-order walk of the check by key; see CStockTreeWidget::recursiveCheck.
-void checkByKeys(CSuppleDialogTreeItem *item, CheckKeys &keys, CheckStateEngine *engine)
-{
-    if (!item)
-        return;
-    const QString text = item->text();
-    if (!keys.contains(text)) {
-        const QList<CSuppleDialogTreeItem *> &children = item->children();
-        for (int i = 0; i < children.size(); ++i)
-            checkByKeys(children.at(i), keys, engine);
-        return;
-    }
-    // A node named by a key is checked, not searched below: its subtree
-    // follows it. A node whose text only matches keys meant for another
-    // market is neither.
-    if (!keys.take(text, item->parent()))
-        return;
-    if (engine)
-        engine->setState(item, Qt::Checked);
-    else
-        item->setCheckState(Qt::Checked);
-}
-
-// The change handler's rules followed step by step, for an item that the
-// engine does not serve (not in the widget's model).
-void followRules(CSuppleDialogTreeItem *item)
+// The rules one change at a time, for an item of a model that has no
+// propagator: each change that this makes comes back through the model.
+void handleStepByStep(CSuppleDialogTreeItem *item)
 {
     const Qt::CheckState state = item->checkState();
     if (state != Qt::PartiallyChecked) {
@@ -66,87 +40,113 @@ void followRules(CSuppleDialogTreeItem *item)
     parent->setCheckState(parentState);
 }
 
+template <typename Work>
+void asOneChange(QStandardItemModel *model, Work work)
+{
+    if (CheckStatePropagator *propagator = CheckStatePropagator::of(model))
+        propagator->batch(work);
+    else
+        work();
+}
+
+// One step of the walk of setItemChecked: a node that an element names is
+// checked and not searched below; any other node is searched below.
+void checkByKey(CSuppleDialogTreeItem *item, CheckKeyIndex &keys, CheckStatePropagator *propagator)
+{
+    if (!item || keys.isEmpty())
+        return;  // with no key left the rest of the walk would change nothing
+    const QString text = item->text();
+    if (!keys.contains(text)) {
+        const QList<CSuppleDialogTreeItem *> &children = item->children();
+        for (int i = 0; i < children.size(); ++i)
+            checkByKey(children.at(i), keys, propagator);
+        return;
+    }
+    if (!keys.take(text, item))
+        return;
+    if (propagator)
+        propagator->setCheckState(item, Qt::Checked);
+    else
+        item->setCheckState(Qt::Checked);
+}
+
 } // namespace
 
 void CStockTreeWidget::slotItemChanged(QStandardItem *changed)
 {
+    // The views being told of rows whose change is handled already.
+    if (PendingRowChanges::isOwnNotification(changed))
+        return;
     // Only tree nodes take part; an item of another kind put into the model
     // by someone else is left alone.
-    // The model repeats the engine's announcement of a run of changed rows
-    // item by item; those changes were handled when they were made.
-    CheckStateEngine *announcing = CheckStateEngine::announcing();
-    if (announcing && announcing->takeAnnounced(changed))
-        return;
     CSuppleDialogTreeItem *item = TreeNodes::asNode(changed);
     if (!item)
         return;
-    CheckStateEngine *engine = CheckStateEngine::of(m_model);
-    if (!engine || item->model() != m_model) {
-        followRules(item);
-        return;
-    }
-    CheckStateEngine::Batch batch(engine);
-    engine->itemChanged(item);
+    if (CheckStatePropagator *propagator = CheckStatePropagator::of(item->model()))
+        propagator->itemChanged(item);
+    else
+        handleStepByStep(item);
 }
 
 void CStockTreeWidget::checkAll()
 {
-    CheckStateEngine::Batch batch(CheckStateEngine::of(m_model));
-    for (CSuppleDialogTreeItem *market : qAsConst(m_marketItems))
-        market->checkedAll();
-    for (CSuppleDialogTreeItem *item : qAsConst(m_addedItems))
-        item->checkedAll();
-    for (CSuppleDialogTreeItem *item : qAsConst(m_addedData))
-        item->checkedAll();
-    if (m_hasHistoryContracts && m_historyRoot)
-        m_historyRoot->checkedAll();
+    asOneChange(m_model, [this] {
+        for (CSuppleDialogTreeItem *market : qAsConst(m_marketItems))
+            market->checkedAll();
+        for (CSuppleDialogTreeItem *item : qAsConst(m_addedItems))
+            item->checkedAll();
+        for (CSuppleDialogTreeItem *item : qAsConst(m_addedData))
+            item->checkedAll();
+        if (m_hasHistoryContracts && m_historyRoot)
+            m_historyRoot->checkedAll();
+    });
 }
 
 void CStockTreeWidget::unCheckAll()
 {
-    CheckStateEngine::Batch batch(CheckStateEngine::of(m_model));
-    for (CSuppleDialogTreeItem *market : qAsConst(m_marketItems))
-        market->unCheckedAll();
-    for (CSuppleDialogTreeItem *item : qAsConst(m_addedItems))
-        item->unCheckedAll();
-    for (CSuppleDialogTreeItem *item : qAsConst(m_addedData))
-        item->unCheckedAll();
-    if (m_hasHistoryContracts && m_historyRoot)
-        m_historyRoot->unCheckedAll();
+    asOneChange(m_model, [this] {
+        for (CSuppleDialogTreeItem *market : qAsConst(m_marketItems))
+            market->unCheckedAll();
+        for (CSuppleDialogTreeItem *item : qAsConst(m_addedItems))
+            item->unCheckedAll();
+        for (CSuppleDialogTreeItem *item : qAsConst(m_addedData))
+            item->unCheckedAll();
+        if (m_hasHistoryContracts && m_historyRoot)
+            m_historyRoot->unCheckedAll();
+    });
 }
 
 void CStockTreeWidget::setItemChecked(QVector<QString> &keys)
 {
     if (!m_model)
         return;
-    CheckKeys index(keys, m_marketNames);
-    {
-        CheckStateEngine *engine = CheckStateEngine::of(m_model);
-        CheckStateEngine::Batch batch(engine);
+    // A look-up only: an unnamed market must not gain an empty name.
+    CheckKeyIndex index(keys, m_marketNames.value(QStringLiteral("SH")), m_marketNames.value(QStringLiteral("SZ")));
+    CheckStatePropagator *propagator = CheckStatePropagator::of(m_model);
+    asOneChange(m_model, [&] {
         const int rows = m_model->rowCount();
         const int columns = m_model->columnCount();
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column)
-                checkByKeys(TreeNodes::asNode(m_model->item(row, column)), index, engine);
+                checkByKey(TreeNodes::asNode(m_model->item(row, column)), index, propagator);
         }
-    }
+    });
     index.writeBack(keys);
     if (keys.isEmpty())
         return;
 
     // Keys that named no row become rows of their own, checked before they
-    // enter the model so that no change is reported for them; they go in
-    // together, as one insertion.
+    // enter the model so that no change is reported for them; they are
+    // appended in one insertion.
     QList<QStandardItem *> rows;
     rows.reserve(keys.size());
     for (const QString &key : qAsConst(keys)) {
-        const int space = key.indexOf(QLatin1Char(' '));
         auto *item = new CSuppleDialogTreeItem(key);
         item->setCheckable(true);
         item->setCheckState(Qt::Checked);
         item->setFlags(TreeNodes::kNodeFlags);
         rows.append(item);
-        m_addedItems.insert(space < 0 ? key : key.left(space), item);
+        m_addedItems.insert(key.section(QLatin1Char(' '), 0, 0), item);
     }
     m_model->invisibleRootItem()->appendRows(rows);
 }
@@ -155,12 +155,9 @@ void CStockTreeWidget::recursiveCheck(CSuppleDialogTreeItem *item, QVector<QStri
 {
     if (!item)
         return;
-    CheckKeys index(keys, m_marketNames);
-    {
-        CheckStateEngine *engine = CheckStateEngine::of(item);
-        CheckStateEngine::Batch batch(engine);
-        checkByKeys(item, index, engine);
-    }
+    CheckKeyIndex index(keys, m_marketNames.value(QStringLiteral("SH")), m_marketNames.value(QStringLiteral("SZ")));
+    CheckStatePropagator *propagator = CheckStatePropagator::of(item->model());
+    asOneChange(item->model(), [&] { checkByKey(item, index, propagator); });
     index.writeBack(keys);
 }
 

@@ -3,7 +3,11 @@
 
 #include "CSuppleDialogTreeItem.h"
 
+#include <StringConvert.h>
+
 #include <QtGui/QStandardItem>
+
+#include <string>
 
 namespace TC {
 namespace TreeNodes {
@@ -14,26 +18,10 @@ constexpr Qt::ItemFlags kNodeFlags = Qt::ItemIsSelectable | Qt::ItemIsUserChecka
 /** A new unchecked, checkable node showing @p text. */
 inline CSuppleDialogTreeItem *create(const QString &text)
 {
-    // The same data as setCheckable(true) followed by setFlags(kNodeFlags):
-    // the unchecked state, then the flags (which include user-checkable),
-    // without the intermediate flags that setCheckable would store.
     auto *node = new CSuppleDialogTreeItem(text);
-    node->setCheckState(Qt::Unchecked);
+    node->setCheckable(true);
     node->setFlags(kNodeFlags);
     return node;
-}
-
-/**
- * Appends @p children as rows of @p parent, in one insertion, and to its
- * child list in the same order: what appendUnder() does one by one.
- */
-inline void appendAllUnder(CSuppleDialogTreeItem *parent, const QList<QStandardItem *> &children)
-{
-    if (children.isEmpty())
-        return;
-    parent->appendRows(children);
-    for (QStandardItem *child : children)
-        parent->appendChild(static_cast<CSuppleDialogTreeItem *>(child));
 }
 
 /** Appends @p child as a row of @p parent and to its child list, keeping the two in step. */
@@ -41,6 +29,34 @@ inline void appendUnder(CSuppleDialogTreeItem *parent, CSuppleDialogTreeItem *ch
 {
     parent->appendRow(child);
     parent->appendChild(child);
+}
+
+/** Whether @p text is plain ASCII, which decodes and encodes back unchanged. */
+inline bool isAscii(const std::string &text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+/**
+ * An instrument's text: its code, one space, its name, each decoded with
+ * sToQs. Made with one allocation beside the name's decoding: an ASCII code
+ * (the usual case) reads the same as Latin-1.
+ */
+inline QString instrumentText(const std::string &code, const std::string &name)
+{
+    if (!isAscii(code))
+        return sToQs(code) + QLatin1Char(' ') + sToQs(name);
+    const QString decodedName = sToQs(name);
+    QString text;
+    text.reserve(int(code.size()) + 1 + decodedName.size());
+    text.append(QLatin1String(code.data(), int(code.size())));
+    text.append(QLatin1Char(' '));
+    text.append(decodedName);
+    return text;
 }
 
 /** The item as a tree node, or null for an item of another kind. */

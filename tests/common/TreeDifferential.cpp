@@ -23,7 +23,11 @@ namespace {
 using TreeReference::Node;
 
 const char *const kMarkets[] = {"SH", "SZ", "HK", "SF", "DF", "HKEX", "HKIF", "IF", "XX"};
-const char *const kCodes[] = {"600000", "000001", "510050", "00700", "cu2501", "399001", "A", "B 2", ""};
+// Codes repeat across markets; a few are not plain ASCII: a byte-order mark
+// (decoding drops it), a byte that is not UTF-8 (decoding makes it U+FFFD),
+// Chinese. The type tests see the codes as the tree decodes them.
+const char *const kCodes[] = {"600000", "000001", "510050", "00700", "cu2501", "399001", "A", "B 2", "",
+                              "\xEF\xBB\xBF" "600519", "\xFF" "01", "股票"};
 const char *const kNames[] = {"浦发银行", "平安银行", "50ETF", "指数", "", "a b", "股票"};
 const int kTypes[] = {StockTypeCenter::eTypeStock, StockTypeCenter::eTypeFund, StockTypeCenter::eTypeBond,
                       StockTypeCenter::eTypeRepo,  StockTypeCenter::eTypeWarrant, StockTypeCenter::eTypeEtf,

@@ -1,0 +1,251 @@
+// How check-state changes reach the views, and that the states stay right
+// when the host changes rows, child lists, texts or the model's signals
+// under the tree.
+#include "TreeFixture.h"
+
+#include <QtTest/QAbstractItemModelTester>
+
+#include <functional>
+
+using namespace TreeFixture;
+using TC::CStockTreeWidget;
+using TC::CSuppleDialogTreeItem;
+
+namespace {
+
+QStringList pathOf(const QString &path)
+{
+    return path.split(QLatin1Char('/'));
+}
+
+void collectStates(QStandardItem *parent, QHash<QStandardItem *, Qt::CheckState> &states)
+{
+    for (int r = 0; r < parent->rowCount(); ++r) {
+        states.insert(parent->child(r), parent->child(r)->checkState());
+        collectStates(parent->child(r), states);
+    }
+}
+
+QHash<QStandardItem *, Qt::CheckState> statesOf(QStandardItemModel *model)
+{
+    QHash<QStandardItem *, Qt::CheckState> states;
+    collectStates(model->invisibleRootItem(), states);
+    return states;
+}
+
+using Operation = std::function<void(CStockTreeWidget &, QStandardItemModel *)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+
+class TreeBulkChangesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void viewsHearOncePerRunOfChangedRows_data();
+    void viewsHearOncePerRunOfChangedRows();
+    void rowsAddedByTheHostAreCounted();
+    void childListEntryWithoutRowIsWalked();
+    void textChangeRunsTheRules();
+    void heldModelSignalsLeaveTheRulesOut();
+    void receiverRemovingRowsMeanwhileMeetsOnlyRowsThatExist();
+
+private:
+    std::unique_ptr<CStockTreeWidget> m_tree;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+    QStandardItemModel *m_model = nullptr;
+};
+
+void TreeBulkChangesTest::init()
+{
+    loadStandardData();
+    m_tree.reset(new CStockTreeWidget);
+    m_model = model(*m_tree);
+    m_tester.reset(new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    showForClicks(*m_tree);
+}
+
+void TreeBulkChangesTest::cleanup()
+{
+    m_tester.reset();
+    m_tree.reset();
+}
+
+void TreeBulkChangesTest::viewsHearOncePerRunOfChangedRows_data()
+{
+    QTest::addColumn<Operation>("before");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<int>("notifications");
+
+    const Operation nothing = [](CStockTreeWidget &, QStandardItemModel *) {};
+    // The click's own row, then HK's two instruments as one run.
+    QTest::newRow("click on a market") << nothing << Operation([](CStockTreeWidget &tree, QStandardItemModel *m) {
+        clickCheckBox(view(tree), find(m, {u("香港")}));
+    }) << 2;
+    // Top level (five markets in a row), the categories of SH and of SZ, the
+    // rows of each of the six categories, of HK, HKIF and SHFE.
+    QTest::newRow("checkAll") << nothing
+                              << Operation([](CStockTreeWidget &tree, QStandardItemModel *) { tree.checkAll(); })
+                              << 12;
+    QTest::newRow("unCheckAll after checkAll")
+        << Operation([](CStockTreeWidget &tree, QStandardItemModel *) { tree.checkAll(); })
+        << Operation([](CStockTreeWidget &tree, QStandardItemModel *) { tree.unCheckAll(); }) << 12;
+    // The two instruments, the category, the market: three parents.
+    QTest::newRow("checkedAll on a category")
+        << nothing << Operation([](CStockTreeWidget &, QStandardItemModel *m) {
+               node(m, pathOf(u("上海/股票")))->checkedAll();
+           })
+        << 3;
+    // The click's own row and the category; the market stays partially checked.
+    QTest::newRow("unchecking one of two checked siblings")
+        << Operation([](CStockTreeWidget &, QStandardItemModel *m) { node(m, pathOf(u("上海/股票")))->checkedAll(); })
+        << Operation([](CStockTreeWidget &tree, QStandardItemModel *m) {
+               clickCheckBox(view(tree), find(m, pathOf(u("上海/股票/600000 浦发银行"))));
+           })
+        << 2;
+    // Two keys under categories of SH and SZ: each instrument, each category,
+    // and the two markets, adjacent top-level rows, as one run; then the new
+    // row for the unknown key is inserted.
+    QTest::newRow("setItemChecked") << nothing << Operation([](CStockTreeWidget &tree, QStandardItemModel *) {
+        QVector<QString> keys{u("600000 浦发银行"), u("159915 创业板ETF"), u("nothing")};
+        tree.setItemChecked(keys);
+    }) << 5;
+}
+
+void TreeBulkChangesTest::viewsHearOncePerRunOfChangedRows()
+{
+    QFETCH(Operation, before);
+    QFETCH(Operation, operation);
+    QFETCH(int, notifications);
+    before(*m_tree, m_model);
+
+    const QHash<QStandardItem *, Qt::CheckState> statesBefore = statesOf(m_model);
+    QSignalSpy dataChanged(m_model, &QAbstractItemModel::dataChanged);
+    QSignalSpy itemChanged(m_model, &QStandardItemModel::itemChanged);
+    operation(*m_tree, m_model);
+
+    // Every row whose state differs afterwards is reported once, and no other.
+    QMultiHash<QStandardItem *, int> reported;
+    for (const QList<QVariant> &arguments : qAsConst(itemChanged))
+        reported.insert(arguments.at(0).value<QStandardItem *>(), 0);
+    const QHash<QStandardItem *, Qt::CheckState> statesAfter = statesOf(m_model);
+    for (auto it = statesAfter.constBegin(); it != statesAfter.constEnd(); ++it) {
+        const bool changed = !statesBefore.contains(it.key()) || statesBefore.value(it.key()) != it.value();
+        if (statesBefore.contains(it.key()))
+            QCOMPARE(reported.count(it.key()), changed ? 1 : 0);
+    }
+    // A single dataChanged per run of adjacent changed rows of one parent,
+    // each naming the check-state role (new rows are inserted, not changed).
+    int changes = 0;
+    for (const QList<QVariant> &arguments : qAsConst(dataChanged)) {
+        QCOMPARE(arguments.at(2).value<QVector<int>>(), QVector<int>{Qt::CheckStateRole});
+        ++changes;
+    }
+    QCOMPARE(changes, notifications);
+}
+
+void TreeBulkChangesTest::rowsAddedByTheHostAreCounted()
+{
+    CSuppleDialogTreeItem *stocks = node(m_model, pathOf(u("上海/股票")));
+    stocks->checkedAll();
+    // A host's own unchecked row, appended as the tree appends its rows.
+    auto *extra = new CSuppleDialogTreeItem(u("600519 贵州茅台"));
+    extra->setCheckable(true);
+    stocks->appendRow(extra);
+    stocks->appendChild(extra);
+    QCOMPARE(stocks->checkState(), Qt::Checked);  // inserting a row changes no state
+
+    QStandardItem *first = find(m_model, pathOf(u("上海/股票/600000 浦发银行")));
+    clickCheckBox(view(*m_tree), first);
+    QCOMPARE(stocks->checkState(), Qt::PartiallyChecked);
+    clickCheckBox(view(*m_tree), first);
+    QCOMPARE(stocks->checkState(), Qt::PartiallyChecked);  // the new row is still unchecked
+
+    clickCheckBox(view(*m_tree), extra);
+    QCOMPARE(stocks->checkState(), Qt::Checked);
+    QCOMPARE(find(m_model, {u("上海")})->checkState(), Qt::PartiallyChecked);
+}
+
+void TreeBulkChangesTest::childListEntryWithoutRowIsWalked()
+{
+    // An entry of the child list that is no row: the rules still walk it.
+    CSuppleDialogTreeItem *stocks = node(m_model, pathOf(u("上海/股票")));
+    CSuppleDialogTreeItem outside(u("outside"));
+    outside.setCheckable(true);
+    stocks->appendChild(&outside);
+
+    clickCheckBox(view(*m_tree), find(m_model, pathOf(u("上海/股票/600000 浦发银行"))));
+    clickCheckBox(view(*m_tree), find(m_model, pathOf(u("上海/股票/600036 招商银行"))));
+    QCOMPARE(stocks->checkState(), Qt::PartiallyChecked);
+
+    stocks->checkedAll();  // sets the entry too, though no model reports it
+    QCOMPARE(outside.checkState(), Qt::Checked);
+    QCOMPARE(stocks->checkState(), Qt::Checked);
+}
+
+void TreeBulkChangesTest::textChangeRunsTheRules()
+{
+    // A partial state set from code leaves the unchecked children alone; the
+    // next change of any data of a child recomputes the parent from them.
+    CSuppleDialogTreeItem *stocks = node(m_model, pathOf(u("上海/股票")));
+    stocks->setCheckState(Qt::PartiallyChecked);
+    QCOMPARE(find(m_model, {u("上海")})->checkState(), Qt::PartiallyChecked);
+
+    find(m_model, pathOf(u("上海/股票/600000 浦发银行")))->setText(u("600000 浦发银行（新）"));
+    QCOMPARE(stocks->checkState(), Qt::Unchecked);
+    QCOMPARE(find(m_model, {u("上海")})->checkState(), Qt::Unchecked);
+}
+
+void TreeBulkChangesTest::heldModelSignalsLeaveTheRulesOut()
+{
+    // With the model's signals held nothing reaches the change handler, so
+    // checkAll sets each market and its direct children only.
+    m_model->blockSignals(true);
+    m_tree->checkAll();
+    m_model->blockSignals(false);
+    QCOMPARE(outline(m_model, 2).section(QLatin1Char('\n'), 7, 11), u(R"([x] 上海
+  [x] 股票
+    [ ] 600000 浦发银行
+    [ ] 600036 招商银行
+  [x] 基金，债券，回购，权证，ETF)"));
+
+    // Later changes are handled from the states as they are now.
+    QStandardItem *first = find(m_model, pathOf(u("上海/股票/600000 浦发银行")));
+    clickCheckBox(view(*m_tree), first);  // checked under a checked category: nothing else changes
+    QCOMPARE(find(m_model, pathOf(u("上海/股票")))->checkState(), Qt::Checked);
+    clickCheckBox(view(*m_tree), first);  // unchecked: both rows unchecked, so is the category
+    QCOMPARE(find(m_model, pathOf(u("上海/股票")))->checkState(), Qt::Unchecked);
+    QCOMPARE(find(m_model, {u("上海")})->checkState(), Qt::PartiallyChecked);
+}
+
+void TreeBulkChangesTest::receiverRemovingRowsMeanwhileMeetsOnlyRowsThatExist()
+{
+    // The top-level rows are told first; a host that removes HK's rows when
+    // it hears of them must not then be told of rows that are gone (the
+    // model tester checks every index it is given).
+    QStandardItem *hk = find(m_model, {u("香港")});
+    bool removed = false;
+    connect(m_model, &QStandardItemModel::itemChanged, this, [&](QStandardItem *item) {
+        if (!removed && !item->parent()) {
+            removed = true;
+            hk->removeRows(0, hk->rowCount());
+        }
+    });
+    QSignalSpy dataChanged(m_model, &QAbstractItemModel::dataChanged);
+    m_tree->checkAll();
+    QVERIFY(removed);
+    for (const QList<QVariant> &arguments : qAsConst(dataChanged)) {
+        const QModelIndex topLeft = arguments.at(0).toModelIndex();
+        QVERIFY(topLeft.isValid());
+        QVERIFY(topLeft.parent() != hk->index());
+    }
+    QCOMPARE(find(m_model, pathOf(u("上海/股票/600000 浦发银行")))->checkState(), Qt::Checked);
+}
+
+QTEST_MAIN(TreeBulkChangesTest)
+#include "tst_treebulkchanges.moc"

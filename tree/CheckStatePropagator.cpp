@@ -1,0 +1,304 @@
+#include "CheckStatePropagator.h"
+
+#include "CSuppleDialogTreeItem.h"
+#include "TreeNodes.h"
+
+#include <QtGui/QStandardItemModel>
+
+namespace TC {
+
+CheckStatePropagator::CheckStatePropagator(QStandardItemModel *model)
+    : QObject(model)
+    , m_model(model)
+{
+    // Counts follow the rows: any change of rows makes them be taken anew.
+    connect(model, &QAbstractItemModel::rowsInserted, this, &CheckStatePropagator::forgetRowsOf);
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CheckStatePropagator::forgetAll);
+    connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, &CheckStatePropagator::forgetAll);
+    connect(model, &QAbstractItemModel::columnsInserted, this, &CheckStatePropagator::forgetAll);
+    connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, this, &CheckStatePropagator::forgetAll);
+    connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, &CheckStatePropagator::forgetAll);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &CheckStatePropagator::forgetAll);
+}
+
+CheckStatePropagator *CheckStatePropagator::of(const QStandardItemModel *model)
+{
+    return model ? model->findChild<CheckStatePropagator *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// --- entry points ----------------------------------------------------------
+
+void CheckStatePropagator::itemChanged(CSuppleDialogTreeItem *item)
+{
+    begin();
+    handle(item);
+    end();
+}
+
+void CheckStatePropagator::setChildrenThenSelf(CSuppleDialogTreeItem *item, Qt::CheckState state)
+{
+    begin();
+    const QList<CSuppleDialogTreeItem *> &children = item->children();
+    if (m_unobserved) {
+        for (int i = 0; i < children.size(); ++i)
+            children.at(i)->setCheckState(state);
+        item->setCheckState(state);
+        end();
+        return;
+    }
+
+    const int code = ChildCheckStates::code(state);
+    ChildCheckStates *known = states(item);
+    for (int i = 0; i < children.size(); ++i) {
+        CSuppleDialogTreeItem *child = children.at(i);
+        if (known) {
+            if (known->at(i) == code)
+                continue;
+            writeRow(item, i, child, state);
+            known->set(i, code);
+            if (state != Qt::PartiallyChecked)
+                spread(child, state);
+            climb(item, state);  // the child's upward step
+        } else if (child->checkState() != state) {
+            writeAndHandle(child, state);
+        }
+    }
+    if (item->checkState() != state)
+        writeAndHandle(item, state);
+    end();
+}
+
+void CheckStatePropagator::setCheckState(CSuppleDialogTreeItem *item, Qt::CheckState state)
+{
+    begin();
+    if (m_unobserved) {
+        item->setCheckState(state);
+    } else if (item->checkState() != state) {
+        writeAndHandle(item, state);
+    }
+    end();
+}
+
+void CheckStatePropagator::begin()
+{
+    if (m_depth++ > 0)
+        return;
+    m_unobserved = m_model->signalsBlocked();
+    if (m_unobserved)
+        forgetAll();  // states will change behind the counts
+    else
+        m_model->blockSignals(true);
+}
+
+void CheckStatePropagator::end()
+{
+    if (--m_depth > 0)
+        return;
+    if (m_unobserved) {
+        forgetAll();
+        m_unobserved = false;
+        return;
+    }
+    m_model->blockSignals(false);
+    if (!m_pending.isEmpty())
+        m_pending.emitTo(m_model);
+}
+
+// --- the rules ---------------------------------------------------------------
+
+void CheckStatePropagator::handle(CSuppleDialogTreeItem *item)
+{
+    const Qt::CheckState state = item->checkState();
+    CSuppleDialogTreeItem *parent = TreeNodes::asNode(item->parent());
+    if (parent)
+        noteChild(parent, item, state);
+    if (state != Qt::PartiallyChecked)
+        spread(item, state);
+    climb(parent, state);
+}
+
+void CheckStatePropagator::spread(CSuppleDialogTreeItem *item, Qt::CheckState state)
+{
+    const QList<CSuppleDialogTreeItem *> &children = item->children();
+    if (children.isEmpty())
+        return;
+    const int code = ChildCheckStates::code(state);
+    ChildCheckStates *known = code == ChildCheckStates::kOther ? nullptr : states(item);
+    if (!known) {
+        ++m_detours;
+        for (int i = 0; i < children.size(); ++i) {
+            CSuppleDialogTreeItem *child = children.at(i);
+            if (child->checkState() != state)
+                writeAndHandle(child, state);
+        }
+        return;
+    }
+    if (known->allHold(code))
+        return;
+    for (int i = 0; i < known->size(); ++i) {
+        if (known->at(i) == code)
+            continue;
+        CSuppleDialogTreeItem *child = children.at(i);
+        writeRow(item, i, child, state);
+        known->set(i, code);
+        const unsigned detours = m_detours;
+        spread(child, state);
+        // The child's upward step stops at item, which holds the state
+        // already, unless a detour below reached item through a child list
+        // that does not mirror its rows.
+        if (detours != m_detours && item->checkState() != state)
+            climb(item, state);
+    }
+}
+
+void CheckStatePropagator::climb(CSuppleDialogTreeItem *parent, Qt::CheckState state)
+{
+    while (parent) {
+        const Qt::CheckState current = parent->checkState();
+        if (current == state)
+            return;
+        const Qt::CheckState next = allChildrenHold(parent, state) ? state : Qt::PartiallyChecked;
+        if (next == current)
+            return;
+        write(parent, next);
+        CSuppleDialogTreeItem *grandparent = TreeNodes::asNode(parent->parent());
+        if (grandparent)
+            noteChild(grandparent, parent, next);
+        // The parent's own downward step finds all its children holding
+        // next already (or, for a partial state, has none), so the walk goes
+        // on upward.
+        parent = grandparent;
+        state = next;
+    }
+}
+
+bool CheckStatePropagator::allChildrenHold(CSuppleDialogTreeItem *parent, Qt::CheckState state)
+{
+    const int code = ChildCheckStates::code(state);
+    if (code != ChildCheckStates::kOther) {
+        if (ChildCheckStates *known = states(parent))
+            return known->allHold(code);
+    }
+    const QList<CSuppleDialogTreeItem *> &children = parent->children();
+    for (int i = 0; i < children.size(); ++i) {
+        if (children.at(i)->checkState() != state)
+            return false;
+    }
+    return true;
+}
+
+// --- writing states ----------------------------------------------------------
+
+void CheckStatePropagator::write(CSuppleDialogTreeItem *item, Qt::CheckState state)
+{
+    item->setCheckState(state);
+    m_pending.add(item->parent(), item->row(), item->column());
+}
+
+void CheckStatePropagator::writeAndHandle(CSuppleDialogTreeItem *item, Qt::CheckState state)
+{
+    // A child list may name an item that is no row of this model: its change
+    // is reported to no view and reaches no handler here.
+    if (item->model() != m_model) {
+        item->setCheckState(state);
+        return;
+    }
+    write(item, state);
+    handle(item);
+}
+
+void CheckStatePropagator::writeRow(CSuppleDialogTreeItem *parent, int row, CSuppleDialogTreeItem *child,
+                                    Qt::CheckState state)
+{
+    child->setCheckState(state);
+    m_pending.add(parent, row, 0);
+}
+
+void CheckStatePropagator::noteChild(CSuppleDialogTreeItem *parent, CSuppleDialogTreeItem *child,
+                                     Qt::CheckState state)
+{
+    ChildCheckStates *known = knownStates(parent);
+    if (!known)
+        return;
+    const int row = child->row();
+    if (row < 0 || row >= known->size() || child->column() != 0 || parent->children().at(row) != child) {
+        forget(parent);
+        return;
+    }
+    known->set(row, ChildCheckStates::code(state));
+}
+
+// --- the counts ----------------------------------------------------------------
+
+ChildCheckStates *CheckStatePropagator::knownStates(const CSuppleDialogTreeItem *parent)
+{
+    ChildCheckStates *known = nullptr;
+    if (parent == m_lastParent) {
+        known = m_lastStates;
+    } else {
+        const auto it = m_states.find(parent);
+        if (it == m_states.end())
+            return nullptr;
+        known = &it->second;
+        m_lastParent = parent;
+        m_lastStates = known;
+    }
+    // A child appended to the list alone (no row, no signal) shows in the sizes.
+    const int size = parent->children().size();
+    if (known->size() != size || parent->rowCount() != size) {
+        forget(parent);
+        return nullptr;
+    }
+    return known;
+}
+
+ChildCheckStates *CheckStatePropagator::states(const CSuppleDialogTreeItem *parent)
+{
+    if (ChildCheckStates *known = knownStates(parent))
+        return known;
+    const QList<CSuppleDialogTreeItem *> &children = parent->children();
+    const int size = children.size();
+    if (size == 0 || parent->rowCount() != size || parent->columnCount() != 1)
+        return nullptr;
+    for (int i = 0; i < size; ++i) {
+        if (parent->child(i) != children.at(i))
+            return nullptr;
+    }
+    ChildCheckStates &fresh = m_states.emplace(parent, ChildCheckStates(size)).first->second;
+    for (int i = 0; i < size; ++i)
+        fresh.set(i, ChildCheckStates::code(children.at(i)->checkState()));
+    m_lastParent = parent;
+    m_lastStates = &fresh;
+    return &fresh;
+}
+
+void CheckStatePropagator::childrenAreNewAndUnchecked(const CSuppleDialogTreeItem *parent)
+{
+    const int size = parent->children().size();
+    if (size == 0 || parent->rowCount() != size)
+        return;
+    forget(parent);
+    m_states.emplace(parent, ChildCheckStates(size));
+}
+
+void CheckStatePropagator::forget(const CSuppleDialogTreeItem *parent)
+{
+    m_states.erase(parent);
+    m_lastParent = nullptr;
+    m_lastStates = nullptr;
+}
+
+void CheckStatePropagator::forgetRowsOf(const QModelIndex &parent)
+{
+    if (const CSuppleDialogTreeItem *item = TreeNodes::asNode(m_model->itemFromIndex(parent)))
+        forget(item);
+}
+
+void CheckStatePropagator::forgetAll()
+{
+    m_states.clear();
+    m_lastParent = nullptr;
+    m_lastStates = nullptr;
+}
+
+} // namespace TC

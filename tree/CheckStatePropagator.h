@@ -1,0 +1,107 @@
+#ifndef TC_CHECKSTATEPROPAGATOR_H
+#define TC_CHECKSTATEPROPAGATOR_H
+
+#include "ChildCheckStates.h"
+#include "PendingRowChanges.h"
+
+#include <QtCore/QObject>
+
+#include <unordered_map>
+
+class QModelIndex;
+class QStandardItem;
+class QStandardItemModel;
+
+namespace TC {
+
+class CSuppleDialogTreeItem;
+
+/**
+ * Applies the tree's check rules at a cost linear in what changes.
+ *
+ * The rules are those of the change handler: a node that becomes checked or
+ * unchecked passes its state to each child whose state differs, depth first,
+ * and the parent of a changed node becomes that node's state if all its
+ * children now hold it and partially checked otherwise, unless it already
+ * holds that state; every change set this way is handled again in turn.
+ * This class takes exactly those steps, in the same order, but:
+ *
+ * - the states it sets are written with the model's signals held, and the
+ *   views hear of them at the end, once per run of adjacent rows;
+ * - "do all children hold s?" is answered from per-parent counts of the
+ *   children's states (ChildCheckStates), kept for nodes whose child list
+ *   mirrors their rows and recounted only when rows are inserted, removed or
+ *   moved. Where a child list does not mirror the rows, the siblings are
+ *   walked as the rules say.
+ *
+ * One object lives as a child of each item model that the tree widget
+ * creates; of() finds it.
+ */
+class CheckStatePropagator : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CheckStatePropagator(QStandardItemModel *model);
+
+    /** The propagator of @p model, or null if it has none (a model the tree did not make). */
+    static CheckStatePropagator *of(const QStandardItemModel *model);
+
+    /** The model reported a change of @p item's data: handle it as the rules say. */
+    void itemChanged(CSuppleDialogTreeItem *item);
+    /** What checkedAll/unCheckedAll do: each child in turn, then @p item, set to @p state. */
+    void setChildrenThenSelf(CSuppleDialogTreeItem *item, Qt::CheckState state);
+    /** @p item->setCheckState(@p state) with everything the change handler does after it. */
+    void setCheckState(CSuppleDialogTreeItem *item, Qt::CheckState state);
+
+    /**
+     * The build has just given @p parent its rows, from its child list, all
+     * unchecked: their counts are known without reading them.
+     */
+    void childrenAreNewAndUnchecked(const CSuppleDialogTreeItem *parent);
+
+    /** Runs @p work as one change: the views hear of all its state changes at its end. */
+    template <typename Work>
+    void batch(Work work)
+    {
+        begin();
+        work();
+        end();
+    }
+
+private:
+    void begin();
+    void end();
+
+    void handle(CSuppleDialogTreeItem *item);
+    void spread(CSuppleDialogTreeItem *item, Qt::CheckState state);
+    void climb(CSuppleDialogTreeItem *parent, Qt::CheckState state);
+    bool allChildrenHold(CSuppleDialogTreeItem *parent, Qt::CheckState state);
+
+    void write(CSuppleDialogTreeItem *item, Qt::CheckState state);
+    void writeAndHandle(CSuppleDialogTreeItem *item, Qt::CheckState state);
+    void writeRow(CSuppleDialogTreeItem *parent, int row, CSuppleDialogTreeItem *child, Qt::CheckState state);
+    void noteChild(CSuppleDialogTreeItem *parent, CSuppleDialogTreeItem *child, Qt::CheckState state);
+
+    ChildCheckStates *knownStates(const CSuppleDialogTreeItem *parent);
+    ChildCheckStates *states(const CSuppleDialogTreeItem *parent);
+    void forget(const CSuppleDialogTreeItem *parent);
+    void forgetRowsOf(const QModelIndex &parent);
+    void forgetAll();
+
+    QStandardItemModel *m_model;
+    std::unordered_map<const QStandardItem *, ChildCheckStates> m_states;
+    const QStandardItem *m_lastParent = nullptr;
+    ChildCheckStates *m_lastStates = nullptr;
+    PendingRowChanges m_pending;
+    int m_depth = 0;
+    // The host holds the model's signals: the handler is not reached, so
+    // states are set exactly as asked, and nothing else.
+    bool m_unobserved = false;
+    // Counts runs of the rules through a child list that does not mirror its rows.
+    unsigned m_detours = 0;
+};
+
+} // namespace TC
+
+#endif // TC_CHECKSTATEPROPAGATOR_H
