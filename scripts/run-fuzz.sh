@@ -10,20 +10,10 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 seconds=${1:-60}
 build=${2:-build-fuzz}
-jobs=${JOBS:-$(nproc)}
 targets=(fuzz_ini_reader fuzz_formula_name)
 
-bash scripts/setup-deps.sh
-
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DTC_FUZZ=ON -DTC_WERROR=ON -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF -DTC_BUILD_BENCH=OFF
-cmake --build "$build" -j "$jobs" --target "${targets[@]}"
-
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
-mkdir -p "$build/artifacts"
+source scripts/fuzz-common.sh
+fuzz_build "$build" "${targets[@]}"
 for target in "${targets[@]}"; do
     # New inputs go to a scratch corpus, so the committed seeds stay as they are.
     work="$build/corpus/$target"

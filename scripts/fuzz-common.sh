@@ -1,0 +1,18 @@
+# Shared by run-fuzz.sh and run-fuzz-tree.sh (sourced, not run): builds
+# libFuzzer targets with clang++ (ASan + UBSan) in a build directory of their
+# own and sets the sanitizer environment the runs use.
+# fuzz_build <build-dir> <target>...
+fuzz_build() {
+    local build=$1
+    shift
+    bash scripts/setup-deps.sh
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DTC_FUZZ=ON -DTC_WERROR=ON -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF -DTC_BUILD_BENCH=OFF
+    cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "$@"
+
+    export QT_QPA_PLATFORM=offscreen
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
+    mkdir -p "$build/artifacts"
+}
