@@ -40,6 +40,18 @@ public:
     /** Widget y of content y @p contentY (may lie outside the widget). */
     qint64 toWidget(qint64 contentY) const { return contentY - m_scrollPosition; }
 
+    /**
+     * Widget y of content y @p contentY for drawing in a widget @p height
+     * pixels high: far outside the widget it is pulled in to a margin of
+     * 2^24 pixels (more than any widget is high), so that sums of coordinates
+     * stay within int.
+     */
+    int toPaintY(qint64 contentY, int height) const
+    {
+        constexpr qint64 kMargin = qint64(1) << 24;
+        return int(qBound<qint64>(-kMargin, toWidget(contentY), qint64(qMax(0, height)) + kMargin));
+    }
+
     /** The row at widget y @p y, or -1 if there is none. */
     qint64 rowAt(int y) const
     {
@@ -65,7 +77,7 @@ public:
     /** Last row that a widget @p height pixels high shows; below firstVisibleRow() if none. */
     qint64 lastVisibleRow(int height) const
     {
-        const qint64 bottom = qint64(m_scrollPosition) + qMax(0, height);
+        const qint64 bottom = qint64(m_scrollPosition) + qMax(1, height) - 1;
         return qMin(m_rows - 1, bottom / m_rowHeight);
     }
 

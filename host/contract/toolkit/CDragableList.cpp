@@ -104,7 +104,7 @@ int CDragableList::dropSlotAt(int y) const
 
 QSize CDragableList::sizeHint() const
 {
-    return QSize(kPreferredWidth, kPreferredRows * rowHeight());
+    return QSize(kPreferredWidth, CDragListGeometry(kPreferredRows, rowHeight(), 0).totalHeight());
 }
 
 void CDragableList::paintEvent(QPaintEvent *event)
@@ -115,7 +115,6 @@ void CDragableList::paintEvent(QPaintEvent *event)
     painter.fillRect(rect(), ui->color(QStringLiteral("background")));
 
     const CDragListGeometry rows = geometryNow();
-    const int height = rows.rowHeight();
     const qint64 first = rows.firstVisibleRow();
     const qint64 last = rows.lastVisibleRow(this->height());
     const QColor border = ui->color(QStringLiteral("border"));
@@ -124,9 +123,9 @@ void CDragableList::paintEvent(QPaintEvent *event)
     dragged.setAlpha(60);
 
     for (qint64 row = first; row <= last; ++row) {
-        // A visible row starts less than one row above the widget's top, so
-        // its widget y fits an int.
-        const QRect rowRect(0, int(rows.toWidget(rows.rowTop(row))), width(), height);
+        const int top = rows.toPaintY(rows.rowTop(row), this->height());
+        const int bottom = rows.toPaintY(rows.rowTop(row + 1), this->height());
+        const QRect rowRect(0, top, width(), bottom - top);
         if (m_dragging && row == m_pressedRow)
             painter.fillRect(rowRect, dragged);
         painter.setPen(border);
