@@ -29,6 +29,13 @@ CStockTreeWidget::CStockTreeWidget(QWidget *parent, bool showInstruments)
 
     createUi();
     m_treeView->setHeaderHidden(true);
+    // The delegate takes a press on a check box for itself, so the view does
+    // not move its current row there; the click does, before the host hears
+    // of it, so that Space afterwards toggles the row just clicked.
+    QTreeView *view = m_treeView;
+    connect(m_treeView, &QTreeView::clicked, m_treeView, [view](const QModelIndex &index) {
+        view->setCurrentIndex(index);
+    });
     connect(m_treeView, &QTreeView::clicked, this, &CStockTreeWidget::slotItemClicked);
     if (m_treeView)
         m_treeView->setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeView, nullptr));
