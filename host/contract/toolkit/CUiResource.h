@@ -28,7 +28,7 @@ public:
     CUiResource(const CUiResource &) = delete;
     CUiResource &operator=(const CUiResource &) = delete;
 
-    /** Size in pixels for @p key at the current scale; 0 for an unknown key. */
+    /** Size in pixels for @p key at the current scale, clamped to the int range; 0 for an unknown key. */
     int getSize(const QString &key) const;
     /** Adds or replaces an entry of the size table (unscaled pixels). */
     void setSize(const QString &key, int pixels);
@@ -37,16 +37,35 @@ public:
     /** Switches theme and calls themeChanged() on every handler (if it changed). */
     void setTheme(ETheme theme);
 
+    /** The range of scales: a quarter of the table's sizes up to eight times them. */
+    static constexpr double kMinimumScale = 0.25;
+    static constexpr double kMaximumScale = 8.0;
+
     double scale() const { return m_scale; }
-    /** Changes the scale and calls scaleChanged() on every handler (if it changed). */
+    /**
+     * Changes the scale and calls scaleChanged() on every handler (if it
+     * changed). A scale outside kMinimumScale..kMaximumScale is taken as the
+     * nearer end of that range; zero, a negative scale or NaN changes nothing.
+     */
     void setScale(double scale);
 
     QFont fixFont() const { return m_fixFont; }
     /** Changes the fixed font and calls setFixFont() on every handler. */
     void setFixFont(const QFont &font);
 
-    /** A colour of the current theme: "background", "text", "border", "highlight", "tip", "title". */
+    /**
+     * A colour of the current theme: "background", "text", "border",
+     * "highlight", "tip", "title", and for item views "row_hover",
+     * "row_selected", "row_selected_hover", "selected_text", "text_disabled"
+     * and "indicator" (check box outline and arrows).
+     */
     QColor color(const QString &key) const;
+    /**
+     * A style sheet url() of the toolkit's image @p name in the current theme
+     * ("check-checked", "check-unchecked-disabled", "arrow-down", ...); the
+     * images come in 1x and 2x.
+     */
+    QString imageUrl(const QString &name) const;
 
     /** Used by CUiResourceChangeHandler; hosts do not call these. */
     static void registerHandler(CUiResourceChangeHandler *handler);
