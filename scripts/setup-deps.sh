@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that one purpose needs, and no others.
 # As root it runs apt-get; otherwise it prints the one command to run as root.
-# Usage: scripts/setup-deps.sh PURPOSE...
+# Usage: scripts/setup-deps.sh [--list] PURPOSE...
+#   --list  prints the purposes' packages, one a line, and installs nothing
 #
 # Purposes and what each adds (a purpose includes the ones it names first):
 #   demo   the build and the demo: compiler, CMake, Qt, SimpleIni, CJK fonts
@@ -24,6 +25,11 @@ declare -A packages=(
 )
 declare -A includes=([tests]="demo" [ci]="tests" [bench]="demo")
 
+list_only=false
+if [ "${1:-}" = --list ]; then
+    list_only=true
+    shift
+fi
 wanted=()
 add_purpose() {
     local purpose=$1
@@ -43,6 +49,11 @@ fi
 for purpose in "$@"; do
     add_purpose "$purpose"
 done
+
+if [ "$list_only" = true ]; then
+    printf '%s\n' "${wanted[@]}" | awk '!seen[$0]++'
+    exit 0
+fi
 
 missing=()
 for p in "${wanted[@]}"; do
