@@ -3,6 +3,7 @@
 
 #include "CSuppleDialogTreeItem.h"
 #include "CheckStatePropagator.h"
+#include "search/TreeSearch.h"
 
 #include <CMarketNameConfig.h>
 #include <CStandScrollBar.h>
@@ -28,6 +29,7 @@ CStockTreeWidget::CStockTreeWidget(QWidget *parent, bool showInstruments)
         m_marketNames = names->getDataMap();
 
     createUi();
+    createSearch();
     m_treeView->setHeaderHidden(true);
     connect(m_treeView, &QTreeView::clicked, this, &CStockTreeWidget::slotItemClicked);
     if (m_treeView)
@@ -95,6 +97,8 @@ void CStockTreeWidget::emptyModel()
 void CStockTreeWidget::clear()
 {
     emptyModel();
+    if (m_search)
+        m_search->sourceRefilled(m_model);
 }
 
 void CStockTreeWidget::reload()

@@ -244,7 +244,7 @@ void CStockTreeWidget::createTree()
     if (m_hasHistoryContracts)
         addItemFutContracts();
 
-    m_treeView->setModel(m_model);
+    showModel();
     emit sigCreateTreeFinsh();
 }
 

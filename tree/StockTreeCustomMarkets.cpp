@@ -32,7 +32,7 @@ void CStockTreeWidget::setCustomMarkets(const QStringList &markets)
         m_marketItems.insert(code, node);
         m_model->appendRow(node);
     }
-    m_treeView->setModel(m_model);
+    showModel();
 }
 
 } // namespace TC

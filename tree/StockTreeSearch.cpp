@@ -1,0 +1,87 @@
+// Find as you type: the widget's side of the search (see search/TreeSearch.h).
+#include "CStockTreeWidget.h"
+
+#include "CheckStatePropagator.h"
+#include "TreeNodes.h"
+#include "search/TreeSearch.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QTreeView>
+
+namespace TC {
+
+void CStockTreeWidget::createSearch()
+{
+    // Which childless rows are groups (an empty market, category or section)
+    // rather than instruments; rows with children always are.
+    auto isGroup = [this](const QStandardItem *item) {
+        const QStandardItem *parent = item->parent();
+        if (!parent) {
+            if (item == m_historyRoot)
+                return true;
+            // A market of a build shows its name; a row of setCustomMarkets
+            // shows its code and is what the user picks.
+            for (auto market = m_marketItems.constBegin(); market != m_marketItems.constEnd(); ++market) {
+                if (market.value() == item)
+                    return item->text() == m_marketNames.value(market.key());
+            }
+            return false;
+        }
+        if (parent == m_historyRoot)
+            return true;  // a section
+        // Categories hang under SH and SZ, which have at most four.
+        if (parent->parent() || parent->rowCount() > 4)
+            return false;
+        return parent == m_marketItems.value(QStringLiteral("SH"))
+            || parent == m_marketItems.value(QStringLiteral("SZ"));
+    };
+    m_search = std::make_unique<TreeSearch>(m_treeView, isGroup, nullptr);
+    connect(m_search.get(), &TreeSearch::matchCountChanged, this, &CStockTreeWidget::sigSearchMatchCountChanged);
+}
+
+void CStockTreeWidget::showModel()
+{
+    m_treeView->setModel(m_model);
+    if (m_search)
+        m_search->sourceRefilled(m_model);
+}
+
+void CStockTreeWidget::setSearchText(const QString &text)
+{
+    m_search->setText(text, m_model);
+}
+
+QString CStockTreeWidget::searchText() const
+{
+    return m_search->text();
+}
+
+int CStockTreeWidget::searchMatchCount() const
+{
+    return m_search->matchCount();
+}
+
+void CStockTreeWidget::setSearchResultsChecked(bool checked)
+{
+    if (!m_model || !m_search->isOn())
+        return;
+    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+    const std::vector<QStandardItem *> items = m_search->matchingItems();
+    // One change for the views, each row through the check rules.
+    CheckStatePropagator *propagator = CheckStatePropagator::of(m_model);
+    auto work = [&] {
+        for (QStandardItem *item : items) {
+            CSuppleDialogTreeItem *node = TreeNodes::asNode(item);
+            if (node && propagator)
+                propagator->setCheckState(node, state);
+            else if (item->checkState() != state)
+                item->setCheckState(state);
+        }
+    };
+    if (propagator)
+        propagator->batch(work);
+    else
+        work();
+}
+
+} // namespace TC
