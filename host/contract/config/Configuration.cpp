@@ -1,0 +1,170 @@
+#include "Configuration.h"
+
+#include "CConfigurationPaths.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTextCodec>
+#include <QtCore/QtDebug>
+
+#include <SimpleIni.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Text in UTF-16 or UTF-32, as some Windows editors save it, recognised by
+// its byte-order mark, becomes UTF-8. Anything else is left as it is.
+void convertWideTextToUtf8(QByteArray &text)
+{
+    QTextCodec *codec = QTextCodec::codecForUtfText(text, nullptr);
+    const int utf8Mib = 106;
+    if (!codec || codec->mibEnum() == utf8Mib)
+        return;
+    QString decoded = codec->toUnicode(text);
+    if (decoded.startsWith(QChar(QChar::ByteOrderMark)))
+        decoded.remove(0, 1);
+    text = decoded.toUtf8();
+}
+
+struct Repairs
+{
+    int nulBytes = 0;
+    int firstNulLine = 0;
+    int openSections = 0;
+    int firstOpenSectionLine = 0;
+};
+
+// SimpleIni stops reading at the first NUL byte, which would silently drop
+// the rest of a damaged file: each NUL ends its line instead.
+void replaceNulBytes(QByteArray &text, Repairs &repairs)
+{
+    char *begin = text.data();
+    char *const end = begin + text.size();
+    for (char *nul = static_cast<char *>(memchr(begin, '\0', size_t(end - begin))); nul;
+         nul = static_cast<char *>(memchr(nul, '\0', size_t(end - nul)))) {
+        if (repairs.nulBytes++ == 0)
+            repairs.firstNulLine = 1 + int(std::count(begin, nul, '\n'));
+        *nul = '\n';
+    }
+}
+
+// SimpleIni skips a section line without its "]", but keeps pointing at the
+// name it had begun to read: the keys below it land in a section whose name
+// runs on to the end of the next key ("s\nkey"), or, where that name happens
+// to end cleanly, in the section above, replacing its values. Such a line is
+// closed at its end instead: "[name" reads as "[name]".
+void closeOpenSectionLines(QByteArray &text, Repairs &repairs)
+{
+    std::vector<int> insertAt;
+    const char *const data = text.constData();
+    const int size = text.size();
+    // The parser skips a byte-order mark before the first line; so must we.
+    const int bomSize = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    int line = 1;
+    for (int start = bomSize; start < size; ++line) {
+        int end = start;
+        while (end < size && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        int first = start;
+        while (first < end && (data[first] == ' ' || data[first] == '\t'))
+            ++first;
+        if (first < end && data[first] == '[' && !memchr(data + first, ']', size_t(end - first))) {
+            if (insertAt.empty())
+                repairs.firstOpenSectionLine = line;
+            insertAt.push_back(end);
+        }
+        start = end;
+        if (start < size && data[start] == '\r')
+            ++start;
+        if (start < size && data[start] == '\n')
+            ++start;
+    }
+    if (insertAt.empty())
+        return;
+    repairs.openSections = int(insertAt.size());
+
+    QByteArray closed;
+    closed.reserve(size + int(insertAt.size()));
+    int from = 0;
+    for (int at : insertAt) {
+        closed.append(data + from, at - from).append(']');
+        from = at;
+    }
+    closed.append(data + from, size - from);
+    text = std::move(closed);
+}
+
+} // namespace
+
+struct Configuration::Private
+{
+    std::string path;
+    bool utf8;
+    // Case-sensitive names: "[sh]" and "[SH]" are two sections.
+    CSimpleIniCaseA ini;
+};
+
+Configuration::Configuration(std::string path, bool utf8)
+    : d(new Private{std::move(path), utf8, CSimpleIniCaseA()})
+{
+}
+
+Configuration::~Configuration() = default;
+
+bool Configuration::load(std::string path)
+{
+    d->ini.Reset();
+    d->ini.SetUnicode(d->utf8);
+    d->ini.SetMultiKey(false);
+    const std::string file = CConfigurationPaths::resolvePath(path.empty() ? d->path : path);
+
+    if (file.empty())
+        return false;
+    // Read through Qt so paths with non-ASCII characters work everywhere.
+    QFile f(QString::fromStdString(file));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray data = f.readAll();
+    f.close();
+    convertWideTextToUtf8(data);
+    Repairs repairs;
+    replaceNulBytes(data, repairs);
+    closeOpenSectionLines(data, repairs);
+    if (repairs.nulBytes)
+        qWarning("Configuration: %s: %d NUL bytes read as line ends (the first on line %d)", file.c_str(),
+                 repairs.nulBytes, repairs.firstNulLine);
+    if (repairs.openSections)
+        qWarning("Configuration: %s: %d section lines without ']' read as closed (the first on line %d)",
+                 file.c_str(), repairs.openSections, repairs.firstOpenSectionLine);
+
+    const SI_Error rc = d->ini.LoadData(data.constData(), size_t(data.size()));
+    if (rc < 0) {
+        qWarning("Configuration: cannot parse %s (error %d)", file.c_str(), int(rc));
+        d->ini.Reset();
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> Configuration::getSections()
+{
+    CSimpleIniCaseA::TNamesDepend sections;
+    d->ini.GetAllSections(sections);
+    sections.sort(CSimpleIniCaseA::Entry::LoadOrder());
+    std::vector<std::string> names;
+    names.reserve(sections.size());
+    for (const auto &entry : sections) {
+        // Keys above the first section header land in a nameless section: not a section of the file.
+        if (entry.pItem && *entry.pItem)
+            names.emplace_back(entry.pItem);
+    }
+    return names;
+}
+
+std::string Configuration::read(std::string section, std::string key)
+{
+    const char *value = d->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+    return value ? std::string(value) : std::string();
+}
