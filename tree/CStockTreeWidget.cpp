@@ -23,6 +23,11 @@ CStockTreeWidget::CStockTreeWidget(QWidget *parent, bool showInstruments)
     createUi();
     createSearch();
     d->m_treeView->setHeaderHidden(true);
+    // The delegate takes a press on a check box for itself, so the view does
+    // not move its current row there; the click does, before the host hears
+    // of it, so that Space afterwards toggles the row just clicked.
+    QTreeView *view = d->m_treeView;
+    connect(view, &QTreeView::clicked, view, [view](const QModelIndex &index) { view->setCurrentIndex(index); });
     connect(d->m_treeView, &QTreeView::clicked, this, &CStockTreeWidget::slotItemClicked);
     d->m_treeView->setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeView, nullptr));
 }
