@@ -5,8 +5,9 @@
 #   --list  prints the purposes' packages, one a line, and installs nothing
 #
 # Purposes and what each adds (a purpose includes the ones it names first):
-#   demo   the build and the demo: compiler, CMake, Qt, SimpleIni, CJK fonts
-#   tests  demo + Xvfb (the demo's window test) and Python (the data check)
+#   demo   the build and the demo: compiler, CMake, Qt, SimpleIni, CJK fonts,
+#          Python and Unihan (the search's pinyin table is made at build time)
+#   tests  demo + Xvfb (the demo's window test)
 #   ci     tests + clang and its runtime (sanitizers, libFuzzer) and LLVM's
 #          symbolizer, so that sanitizer and fuzzer reports name functions
 #   bench  demo + valgrind (instruction counts)
@@ -16,8 +17,8 @@
 set -euo pipefail
 
 declare -A packages=(
-    [demo]="cmake g++ make pkg-config qtbase5-dev libsimpleini-dev fonts-wqy-microhei"
-    [tests]="xvfb xauth python3"
+    [demo]="cmake g++ make pkg-config qtbase5-dev libsimpleini-dev fonts-wqy-microhei python3 unicode-data"
+    [tests]="xvfb xauth"
     [ci]="clang libclang-rt-dev llvm"
     [bench]="valgrind"
     [plot]="gnuplot-nox"

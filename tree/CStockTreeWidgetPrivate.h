@@ -5,6 +5,9 @@
 #include "StockTreeAddedRows.h"
 #include "StockTreeHistoryNode.h"
 #include "StockTreeMarkets.h"
+#include "search/TreeSearch.h"
+
+#include <memory>
 
 class QStandardItemModel;
 class QTreeView;
@@ -34,6 +37,8 @@ public:
     EStockListFilterType m_filterType = eFilterAll;
     /** Whether builds make instrument rows. */
     const bool m_showInstruments;
+    /** Find as you type; made by the constructor once the view exists. */
+    std::unique_ptr<TreeSearch> m_search;
 };
 
 } // namespace TC
