@@ -2,7 +2,7 @@
 #include "CStockTreeWidget.h"
 
 #include "CSuppleDialogTreeItem.h"
-#include "CheckStatePropagator.h"
+#include "StockTreeModel.h"
 
 #include <CMarketNameConfig.h>
 #include <CStandScrollBar.h>
@@ -68,8 +68,7 @@ void CStockTreeWidget::createUi()
 
 void CStockTreeWidget::createModel()
 {
-    m_model = new QStandardItemModel(m_treeView);
-    new CheckStatePropagator(m_model);
+    m_model = new StockTreeModel(m_treeView);
     connect(m_model, &QStandardItemModel::itemChanged, this, &CStockTreeWidget::slotItemChanged);
 }
 

@@ -1,8 +1,6 @@
 #include "CSuppleDialogTreeItem.h"
 
-#include "CheckStatePropagator.h"
-
-#include <QtGui/QStandardItemModel>
+#include "StockTreeModel.h"
 
 namespace TC {
 
@@ -27,6 +25,16 @@ CSuppleDialogTreeItem &CSuppleDialogTreeItem::operator=(const CSuppleDialogTreeI
 }
 
 CSuppleDialogTreeItem::~CSuppleDialogTreeItem() = default;
+
+void CSuppleDialogTreeItem::setData(const QVariant &value, int role)
+{
+    // Told before the write: a receiver of the change may free this item.
+    if (role == Qt::CheckStateRole) {
+        if (StockTreeModel *tree = StockTreeModel::of(model()))
+            tree->checkStates().stateWritten(this, value.toInt());
+    }
+    QStandardItem::setData(value, role);
+}
 
 void CSuppleDialogTreeItem::appendChild(CSuppleDialogTreeItem *child)
 {
@@ -74,13 +82,13 @@ QList<QString> CSuppleDialogTreeItem::checkdList()
 
 namespace {
 
-// Every child, then the item. In a model of the tree widget the propagator
+// Every child, then the item. In a model of the tree widget the engine
 // does it with the widget's rules applied after each change, as the change
 // handler would; elsewhere each change is reported as usual.
 void setChildrenThenSelf(CSuppleDialogTreeItem *item, Qt::CheckState state)
 {
-    if (CheckStatePropagator *propagator = CheckStatePropagator::of(item->model())) {
-        propagator->setChildrenThenSelf(item, state);
+    if (StockTreeModel *tree = StockTreeModel::of(item->model())) {
+        tree->checkStates().setChildrenThenSelf(item, state);
         return;
     }
     const QList<CSuppleDialogTreeItem *> &children = item->children();

@@ -7,8 +7,6 @@
 
 namespace TC {
 
-PendingRowChanges::Emitting *PendingRowChanges::s_emitting = nullptr;
-
 void PendingRowChanges::add(QStandardItem *parent, int row, int column)
 {
     // Changes come in runs: a node's children are set in row order.
@@ -47,7 +45,7 @@ void PendingRowChanges::emitTo(QStandardItemModel *model)
     }
 
     const QVector<int> roles{Qt::CheckStateRole};
-    Emitting *outer = s_emitting;
+    Emitting *outer = m_emitting;
     // A receiver of one run may remove rows that later runs name: their
     // parents are held as persistent indexes, which follow such changes, and
     // each range is cut to the rows still there. (Should rows have moved up,
@@ -69,16 +67,16 @@ void PendingRowChanges::emitTo(QStandardItemModel *model)
         if (run.first > last || run.column >= model->columnCount(parent))
             continue;
         Emitting current{run.parent ? run.parent : model->invisibleRootItem(), run.column, run.first, last};
-        s_emitting = &current;
+        m_emitting = &current;
         emit model->dataChanged(model->index(run.first, run.column, parent), model->index(last, run.column, parent),
                                 roles);
     }
-    s_emitting = outer;
+    m_emitting = outer;
 }
 
 bool PendingRowChanges::isOwnNotification(const QStandardItem *item)
 {
-    Emitting *emitting = s_emitting;
+    Emitting *emitting = m_emitting;
     if (!emitting || emitting->next > emitting->last)
         return false;
     if (emitting->parent->child(emitting->next, emitting->column) != item)

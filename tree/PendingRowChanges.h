@@ -32,7 +32,7 @@ public:
      * so the item is the run's next row. Asks nothing of the item itself,
      * which keeps a run of 30,000 rows from being read a second time.
      */
-    static bool isOwnNotification(const QStandardItem *item);
+    bool isOwnNotification(const QStandardItem *item);
 
 private:
     struct Run
@@ -53,7 +53,7 @@ private:
     };
 
     std::vector<Run> m_runs;
-    static Emitting *s_emitting;
+    Emitting *m_emitting = nullptr;
 };
 
 } // namespace TC

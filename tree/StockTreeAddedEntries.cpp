@@ -1,6 +1,7 @@
 // Rows that the host adds: instruments (keyed by instrument key) and plain entries (keyed by text).
 #include "CStockTreeWidget.h"
 
+#include "StockTreeModel.h"
 #include "TreeNodes.h"
 
 #include <CInstrumentDetail.h>
@@ -61,7 +62,7 @@ void CStockTreeWidget::addItem(QVector<std::shared_ptr<CInstrumentDetail>> &deta
             continue;
         const QString text = sToQs(record->instrumentCode) + QLatin1Char(' ') + sToQs(record->instrumentName);
         CSuppleDialogTreeItem *item = createAddedRow(text, Qt::Checked);
-        m_model->appendRow(item);
+        static_cast<StockTreeModel *>(m_model)->appendTopLevel(item);
         m_addedItems.insert(key, item);
     }
 }
@@ -78,7 +79,7 @@ void CStockTreeWidget::addData(QString text, bool checked)
         return;
     }
     CSuppleDialogTreeItem *item = createAddedRow(text, state);
-    m_model->appendRow(item);
+    static_cast<StockTreeModel *>(m_model)->appendTopLevel(item);
     m_addedData.insert(text, item);
 }
 

@@ -1,7 +1,7 @@
 // Building the tree from the host's instrument lists.
 #include "CStockTreeWidget.h"
 
-#include "CheckStatePropagator.h"
+#include "StockTreeModel.h"
 #include "TreeNodes.h"
 
 #include <CInstrumentDetail.h>
@@ -174,7 +174,8 @@ void CStockTreeWidget::createTree()
     const QString sh = QStringLiteral("SH");
     const QString sz = QStringLiteral("SZ");
     const QString hk = QStringLiteral("HK");
-    CheckStatePropagator *propagator = CheckStatePropagator::of(m_model);
+    auto *model = static_cast<StockTreeModel *>(m_model);
+    CheckStatePropagator &engine = model->checkStates();
     const InstrumentRowMaker rows;
     const int filter = int(m_filterType);
     const bool stockFilter = filter == eFilterStock || filter == eFilterStockWithExpired
@@ -229,16 +230,14 @@ void CStockTreeWidget::createTree()
             category.append();
         // Every node starts unchecked: the counts of the check rules are
         // known now, with no pass over the rows when the first check comes.
-        if (propagator) {
-            propagator->childrenAreNewAndUnchecked(market);
-            for (const PendingChildren &category : categories) {
-                if (category.parent())
-                    propagator->childrenAreNewAndUnchecked(category.parent());
-            }
+        engine.childrenAreNewAndUnchecked(market);
+        for (const PendingChildren &category : categories) {
+            if (category.parent())
+                engine.childrenAreNewAndUnchecked(category.parent());
         }
 
         m_marketItems.insert(key, market);
-        m_model->appendRow(market);
+        model->appendTopLevel(market);
     }
 
     if (m_hasHistoryContracts)

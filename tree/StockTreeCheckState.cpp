@@ -1,91 +1,85 @@
 // Check states: keeping a subtree consistent, check/uncheck all, check by key.
 //
-// The rules are applied by the model's CheckStatePropagator, which takes the
-// same steps as a handler that reacts to every single change, at a cost
-// linear in the number of nodes that change.
+// The rules are applied by the engine that the tree's model owns
+// (CheckStatePropagator), which takes the same steps as a handler that reacts
+// to every single change, at a cost linear in the number of nodes that change.
 #include "CStockTreeWidget.h"
 
 #include "CheckKeyIndex.h"
-#include "CheckStatePropagator.h"
-#include "PendingRowChanges.h"
+#include "StockTreeModel.h"
 #include "TreeNodes.h"
 
-#include <QtGui/QStandardItemModel>
+#include <utility>
+#include <vector>
 
 namespace TC {
 
 namespace {
 
-// The rules one change at a time, for an item of a model that has no
-// propagator: each change that this makes comes back through the model.
-void handleStepByStep(CSuppleDialogTreeItem *item)
+CheckStatePropagator *engineOf(QStandardItemModel *model)
 {
-    const Qt::CheckState state = item->checkState();
-    if (state != Qt::PartiallyChecked) {
-        const QList<CSuppleDialogTreeItem *> &children = item->children();
-        for (int i = 0; i < children.size(); ++i)
-            children.at(i)->setCheckState(state);
-    }
-    CSuppleDialogTreeItem *parent = TreeNodes::asNode(item->parent());
-    if (!parent || parent->checkState() == state)
-        return;
-    Qt::CheckState parentState = state;
-    const QList<CSuppleDialogTreeItem *> &siblings = parent->children();
-    for (int i = 0; i < siblings.size(); ++i) {
-        if (siblings.at(i)->checkState() != state) {
-            parentState = Qt::PartiallyChecked;
-            break;
-        }
-    }
-    parent->setCheckState(parentState);
+    StockTreeModel *tree = StockTreeModel::of(model);
+    return tree ? &tree->checkStates() : nullptr;
 }
 
+// Runs the work as one change of the engine (the views hear of it at its
+// end); without a model (nothing built yet) the nodes change on their own.
 template <typename Work>
 void asOneChange(QStandardItemModel *model, Work work)
 {
-    if (CheckStatePropagator *propagator = CheckStatePropagator::of(model))
-        propagator->batch(work);
+    if (CheckStatePropagator *engine = engineOf(model))
+        engine->batch(work);
     else
         work();
 }
 
-// One step of the walk of setItemChecked: a node that an element names is
-// checked and not searched below; any other node is searched below.
-void checkByKey(CSuppleDialogTreeItem *item, CheckKeyIndex &keys, CheckStatePropagator *propagator)
+// The walk of setItemChecked under one node, depth first, pre-order, in
+// child list order: a node that an element names is checked and not
+// searched below; any other node is searched below. Iterative, so that any
+// depth a host builds is walked; each list's size is read again at every
+// step, as the rules say.
+void checkByKey(CSuppleDialogTreeItem *top, CheckKeyIndex &keys, CheckStatePropagator *engine)
 {
-    if (!item || keys.isEmpty())
-        return;  // with no key left the rest of the walk would change nothing
-    const QString text = item->text();
-    if (!keys.contains(text)) {
-        const QList<CSuppleDialogTreeItem *> &children = item->children();
-        for (int i = 0; i < children.size(); ++i)
-            checkByKey(children.at(i), keys, propagator);
-        return;
+    std::vector<std::pair<CSuppleDialogTreeItem *, int>> path;
+    CSuppleDialogTreeItem *item = top;
+    while (!keys.isEmpty()) {  // with no key left the rest of the walk changes nothing
+        if (item) {
+            const QString text = item->text();
+            if (!keys.contains(text)) {
+                path.emplace_back(item, 0);
+            } else if (keys.take(text, item)) {
+                if (engine)
+                    engine->setCheckState(item, Qt::Checked);
+                else
+                    item->setCheckState(Qt::Checked);
+            }
+        }
+        item = nullptr;
+        while (!path.empty() && !item) {
+            auto &step = path.back();
+            const QList<CSuppleDialogTreeItem *> &children = step.first->children();
+            if (step.second < children.size())
+                item = children.at(step.second++);
+            else
+                path.pop_back();
+        }
+        if (!item)
+            return;
     }
-    if (!keys.take(text, item))
-        return;
-    if (propagator)
-        propagator->setCheckState(item, Qt::Checked);
-    else
-        item->setCheckState(Qt::Checked);
 }
 
 } // namespace
 
 void CStockTreeWidget::slotItemChanged(QStandardItem *changed)
 {
+    CheckStatePropagator &engine = static_cast<StockTreeModel *>(m_model)->checkStates();
     // The views being told of rows whose change is handled already.
-    if (PendingRowChanges::isOwnNotification(changed))
+    if (engine.isOwnNotification(changed))
         return;
     // Only tree nodes take part; an item of another kind put into the model
     // by someone else is left alone.
-    CSuppleDialogTreeItem *item = TreeNodes::asNode(changed);
-    if (!item)
-        return;
-    if (CheckStatePropagator *propagator = CheckStatePropagator::of(item->model()))
-        propagator->itemChanged(item);
-    else
-        handleStepByStep(item);
+    if (CSuppleDialogTreeItem *item = TreeNodes::asNode(changed))
+        engine.itemChanged(item);
 }
 
 void CStockTreeWidget::checkAll()
@@ -122,13 +116,13 @@ void CStockTreeWidget::setItemChecked(QVector<QString> &keys)
         return;
     // A look-up only: an unnamed market must not gain an empty name.
     CheckKeyIndex index(keys, m_marketNames.value(QStringLiteral("SH")), m_marketNames.value(QStringLiteral("SZ")));
-    CheckStatePropagator *propagator = CheckStatePropagator::of(m_model);
-    asOneChange(m_model, [&] {
-        const int rows = m_model->rowCount();
-        const int columns = m_model->columnCount();
+    auto *model = static_cast<StockTreeModel *>(m_model);
+    model->checkStates().batch([&] {
+        const int rows = model->rowCount();
+        const int columns = model->columnCount();
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column)
-                checkByKey(TreeNodes::asNode(m_model->item(row, column)), index, propagator);
+                checkByKey(TreeNodes::asNode(model->item(row, column)), index, &model->checkStates());
         }
     });
     index.writeBack(keys);
@@ -148,7 +142,7 @@ void CStockTreeWidget::setItemChecked(QVector<QString> &keys)
         rows.append(item);
         m_addedItems.insert(key.section(QLatin1Char(' '), 0, 0), item);
     }
-    m_model->invisibleRootItem()->appendRows(rows);
+    model->appendTopLevel(rows);
 }
 
 void CStockTreeWidget::recursiveCheck(CSuppleDialogTreeItem *item, QVector<QString> &keys)
@@ -156,8 +150,9 @@ void CStockTreeWidget::recursiveCheck(CSuppleDialogTreeItem *item, QVector<QStri
     if (!item)
         return;
     CheckKeyIndex index(keys, m_marketNames.value(QStringLiteral("SH")), m_marketNames.value(QStringLiteral("SZ")));
-    CheckStatePropagator *propagator = CheckStatePropagator::of(item->model());
-    asOneChange(item->model(), [&] { checkByKey(item, index, propagator); });
+    // The host may hand in a node of a model of its own, or of none.
+    CheckStatePropagator *engine = engineOf(item->model());
+    asOneChange(item->model(), [&] { checkByKey(item, index, engine); });
     index.writeBack(keys);
 }
 

@@ -1,6 +1,7 @@
 // Replacing the tree by a flat list of markets chosen by the host.
 #include "CStockTreeWidget.h"
 
+#include "StockTreeModel.h"
 #include "TreeNodes.h"
 
 #include <QtGui/QStandardItemModel>
@@ -30,7 +31,7 @@ void CStockTreeWidget::setCustomMarkets(const QStringList &markets)
 
         CSuppleDialogTreeItem *node = TreeNodes::create(text);
         m_marketItems.insert(code, node);
-        m_model->appendRow(node);
+        static_cast<StockTreeModel *>(m_model)->appendTopLevel(node);
     }
     m_treeView->setModel(m_model);
 }

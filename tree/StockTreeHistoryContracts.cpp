@@ -2,6 +2,7 @@
 #include "CStockTreeWidget.h"
 
 #include "HistoryContractCodes.h"
+#include "StockTreeModel.h"
 #include "TreeNodes.h"
 
 #include <Configuration.h>
@@ -44,7 +45,7 @@ void CStockTreeWidget::addItemFutContracts()
     }
 
     if (m_model)
-        m_model->appendRow(m_historyRoot);
+        static_cast<StockTreeModel *>(m_model)->appendTopLevel(m_historyRoot);
 }
 
 bool CStockTreeWidget::reqHistoryFutContracts()
