@@ -5,8 +5,10 @@
 // to every single change, at a cost linear in the number of nodes that change.
 #include "CStockTreeWidget.h"
 
+#include "CStockTreeWidgetPrivate.h"
 #include "CheckKeyIndex.h"
 #include "StockTreeModel.h"
+#include "StockTreeTexts.h"
 #include "TreeNodes.h"
 
 #include <utility>
@@ -72,7 +74,7 @@ void checkByKey(CSuppleDialogTreeItem *top, CheckKeyIndex &keys, CheckStatePropa
 
 void CStockTreeWidget::slotItemChanged(QStandardItem *changed)
 {
-    CheckStatePropagator &engine = static_cast<StockTreeModel *>(m_model)->checkStates();
+    CheckStatePropagator &engine = static_cast<StockTreeModel *>(d->m_model)->checkStates();
     // The views being told of rows whose change is handled already.
     if (engine.isOwnNotification(changed))
         return;
@@ -84,39 +86,39 @@ void CStockTreeWidget::slotItemChanged(QStandardItem *changed)
 
 void CStockTreeWidget::checkAll()
 {
-    asOneChange(m_model, [this] {
-        for (CSuppleDialogTreeItem *market : qAsConst(m_marketItems))
+    asOneChange(d->m_model, [this] {
+        for (CSuppleDialogTreeItem *market : qAsConst(d->m_marketItems))
             market->checkedAll();
-        for (CSuppleDialogTreeItem *item : qAsConst(m_addedItems))
+        for (CSuppleDialogTreeItem *item : qAsConst(d->m_addedItems))
             item->checkedAll();
-        for (CSuppleDialogTreeItem *item : qAsConst(m_addedData))
+        for (CSuppleDialogTreeItem *item : qAsConst(d->m_addedData))
             item->checkedAll();
-        if (m_hasHistoryContracts && m_historyRoot)
-            m_historyRoot->checkedAll();
+        if (d->m_hasHistoryContracts && d->m_historyRoot)
+            d->m_historyRoot->checkedAll();
     });
 }
 
 void CStockTreeWidget::unCheckAll()
 {
-    asOneChange(m_model, [this] {
-        for (CSuppleDialogTreeItem *market : qAsConst(m_marketItems))
+    asOneChange(d->m_model, [this] {
+        for (CSuppleDialogTreeItem *market : qAsConst(d->m_marketItems))
             market->unCheckedAll();
-        for (CSuppleDialogTreeItem *item : qAsConst(m_addedItems))
+        for (CSuppleDialogTreeItem *item : qAsConst(d->m_addedItems))
             item->unCheckedAll();
-        for (CSuppleDialogTreeItem *item : qAsConst(m_addedData))
+        for (CSuppleDialogTreeItem *item : qAsConst(d->m_addedData))
             item->unCheckedAll();
-        if (m_hasHistoryContracts && m_historyRoot)
-            m_historyRoot->unCheckedAll();
+        if (d->m_hasHistoryContracts && d->m_historyRoot)
+            d->m_historyRoot->unCheckedAll();
     });
 }
 
 void CStockTreeWidget::setItemChecked(QVector<QString> &keys)
 {
-    if (!m_model)
+    if (!d->m_model)
         return;
     // A look-up only: an unnamed market must not gain an empty name.
-    CheckKeyIndex index(keys, m_marketNames.value(QStringLiteral("SH")), m_marketNames.value(QStringLiteral("SZ")));
-    auto *model = static_cast<StockTreeModel *>(m_model);
+    CheckKeyIndex index(keys, d->marketName(StockTreeTexts::kShanghai), d->marketName(StockTreeTexts::kShenzhen));
+    auto *model = static_cast<StockTreeModel *>(d->m_model);
     model->checkStates().batch([&] {
         const int rows = model->rowCount();
         const int columns = model->columnCount();
@@ -135,21 +137,18 @@ void CStockTreeWidget::setItemChecked(QVector<QString> &keys)
     QList<QStandardItem *> rows;
     rows.reserve(keys.size());
     for (const QString &key : qAsConst(keys)) {
-        auto *item = new CSuppleDialogTreeItem(key);
-        item->setCheckable(true);
-        item->setCheckState(Qt::Checked);
-        item->setFlags(TreeNodes::kNodeFlags);
+        CSuppleDialogTreeItem *item = TreeNodes::create(key, Qt::Checked);
         rows.append(item);
-        m_addedItems.insert(key.section(QLatin1Char(' '), 0, 0), item);
+        d->m_addedItems.insert(key.section(QLatin1Char(' '), 0, 0), item);
     }
-    model->appendTopLevel(rows);
+    model->appendTopLevelRows(rows);
 }
 
 void CStockTreeWidget::recursiveCheck(CSuppleDialogTreeItem *item, QVector<QString> &keys)
 {
     if (!item)
         return;
-    CheckKeyIndex index(keys, m_marketNames.value(QStringLiteral("SH")), m_marketNames.value(QStringLiteral("SZ")));
+    CheckKeyIndex index(keys, d->marketName(StockTreeTexts::kShanghai), d->marketName(StockTreeTexts::kShenzhen));
     // The host may hand in a node of a model of its own, or of none.
     CheckStatePropagator *engine = engineOf(item->model());
     asOneChange(item->model(), [&] { checkByKey(item, index, engine); });

@@ -25,14 +25,7 @@ StockTreeModel::~StockTreeModel()
     m_checkStates.forgetAll();
 }
 
-void StockTreeModel::appendTopLevel(QStandardItem *item)
-{
-    if (columnCount() == 0)
-        setColumnCount(1);
-    appendRow(item);
-}
-
-void StockTreeModel::appendTopLevel(const QList<QStandardItem *> &leaves)
+void StockTreeModel::appendTopLevelRows(const QList<QStandardItem *> &leaves)
 {
     if (leaves.isEmpty())
         return;

@@ -29,13 +29,12 @@ public:
     CheckStatePropagator &checkStates() { return m_checkStates; }
 
     /**
-     * Appends top-level rows. A model emptied by clear() has no column: it
-     * gets its column first, so that views never see the column inserted in
-     * the middle of the rows' insertion.
+     * Appends top-level rows without children in one insertion. A model
+     * emptied by clear() has no column: it gets its column first, so that
+     * views never see the column inserted in the middle of the rows'
+     * insertion.
      */
-    void appendTopLevel(QStandardItem *item);
-    /** The same for rows without children, in one insertion. */
-    void appendTopLevel(const QList<QStandardItem *> &leaves);
+    void appendTopLevelRows(const QList<QStandardItem *> &leaves);
 
 private:
     CheckStatePropagator m_checkStates;

@@ -1,9 +1,7 @@
 // How check-state changes reach the views, and that the states stay right
 // when the host changes rows, child lists, texts or the model's signals
 // under the tree.
-#include "TreeFixture.h"
-
-#include <QtTest/QAbstractItemModelTester>
+#include "TreeSuite.h"
 
 #include <functional>
 
@@ -42,7 +40,7 @@ using SetState = std::function<void(QStandardItemModel *, QStandardItem *, Qt::C
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(SetState)
 
-class TreeBulkChangesTest : public QObject
+class TreeBulkChangesTest : public QObject, public TreeSuite
 {
     Q_OBJECT
 
@@ -62,25 +60,17 @@ private slots:
     void appendingToAnEmptiedModelNestsNoChange_data();
     void appendingToAnEmptiedModelNestsNoChange();
 
-private:
-    std::unique_ptr<CStockTreeWidget> m_tree;
-    std::unique_ptr<QAbstractItemModelTester> m_tester;
-    QStandardItemModel *m_model = nullptr;
 };
 
 void TreeBulkChangesTest::init()
 {
-    loadStandardData();
-    m_tree.reset(new CStockTreeWidget);
-    m_model = model(*m_tree);
-    m_tester.reset(new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    buildStandardTree();
     showForClicks(*m_tree);
 }
 
 void TreeBulkChangesTest::cleanup()
 {
-    m_tester.reset();
-    m_tree.reset();
+    dropTree();
 }
 
 void TreeBulkChangesTest::viewsHearOncePerRunOfChangedRows_data()

@@ -1,7 +1,7 @@
 #include "Configuration.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
+#include "CConfigurationPaths.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QTextCodec>
 #include <QtCore/QtDebug>
@@ -13,12 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string &baseDirectoryOverride()
-{
-    static std::string directory;
-    return directory;
-}
 
 // Text in UTF-16 or UTF-32, as some Windows editors save it, recognised by
 // its byte-order mark, becomes UTF-8. Anything else is left as it is.
@@ -119,35 +113,12 @@ Configuration::Configuration(std::string path, bool utf8)
 
 Configuration::~Configuration() = default;
 
-void Configuration::setBaseDirectory(const std::string &directory)
-{
-    baseDirectoryOverride() = directory;
-}
-
-std::string Configuration::baseDirectory()
-{
-    if (!baseDirectoryOverride().empty())
-        return baseDirectoryOverride();
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath().toStdString();
-    return QDir::currentPath().toStdString();
-}
-
-std::string Configuration::resolvePath(const std::string &path)
-{
-    const QString p = QString::fromStdString(path);
-    if (p.isEmpty() || QDir::isAbsolutePath(p))
-        return path;
-    const QDir base(QString::fromStdString(baseDirectory()));
-    return QDir::cleanPath(base.absoluteFilePath(p)).toStdString();
-}
-
 bool Configuration::load(std::string path)
 {
     d->ini.Reset();
     d->ini.SetUnicode(d->utf8);
     d->ini.SetMultiKey(false);
-    const std::string file = resolvePath(path.empty() ? d->path : path);
+    const std::string file = CConfigurationPaths::resolvePath(path.empty() ? d->path : path);
 
     if (file.empty())
         return false;
