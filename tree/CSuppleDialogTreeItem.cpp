@@ -28,12 +28,10 @@ CSuppleDialogTreeItem::~CSuppleDialogTreeItem() = default;
 
 void CSuppleDialogTreeItem::setData(const QVariant &value, int role)
 {
-    // Told before the write: a receiver of the change may free this item.
-    if (role == Qt::CheckStateRole) {
-        if (StockTreeModel *tree = StockTreeModel::of(model()))
-            tree->checkStates().stateWritten(this, value.toInt());
-    }
-    QStandardItem::setData(value, role);
+    if (StockTreeModel *tree = StockTreeModel::of(model()))
+        tree->writeNodeData(this, value, role);
+    else
+        QStandardItem::setData(value, role);
 }
 
 void CSuppleDialogTreeItem::appendChild(CSuppleDialogTreeItem *child)

@@ -3,11 +3,11 @@
 #include "CSuppleDialogTreeItem.h"
 #include "TreeNodes.h"
 
-#include <QtGui/QStandardItemModel>
+#include "StockTreeModel.h"
 
 namespace TC {
 
-CheckStatePropagator::CheckStatePropagator(QStandardItemModel *model)
+CheckStatePropagator::CheckStatePropagator(StockTreeModel *model)
     : m_model(model)
 {
 }
@@ -92,7 +92,7 @@ void CheckStatePropagator::end()
     }
     m_model->blockSignals(false);
     if (!m_pending.isEmpty())
-        m_pending.emitTo(m_model);
+        m_pending.announce(*m_model);
 }
 
 // --- the rules ---------------------------------------------------------------

@@ -10,11 +10,11 @@
 
 class QModelIndex;
 class QStandardItem;
-class QStandardItemModel;
 
 namespace TC {
 
 class CSuppleDialogTreeItem;
+class StockTreeModel;
 
 /**
  * Applies the tree's check rules at a cost linear in what changes.
@@ -44,12 +44,10 @@ class CSuppleDialogTreeItem;
 class CheckStatePropagator
 {
 public:
-    explicit CheckStatePropagator(QStandardItemModel *model);
+    explicit CheckStatePropagator(StockTreeModel *model);
     CheckStatePropagator(const CheckStatePropagator &) = delete;
     CheckStatePropagator &operator=(const CheckStatePropagator &) = delete;
 
-    /** Whether the model's itemChanged for @p item repeats a change that the engine announces. */
-    bool isOwnNotification(const QStandardItem *item) { return m_pending.isOwnNotification(item); }
     /** The model reported a change of @p item's data: handle it as the rules say. */
     void itemChanged(CSuppleDialogTreeItem *item);
     /** What checkedAll/unCheckedAll do: each child in turn, then @p item, set to @p state. */
@@ -100,7 +98,7 @@ private:
     ChildCheckStates *states(const CSuppleDialogTreeItem *parent);
     void forget(const CSuppleDialogTreeItem *parent);
 
-    QStandardItemModel *m_model;
+    StockTreeModel *m_model;
     std::unordered_map<const QStandardItem *, ChildCheckStates> m_states;
     const QStandardItem *m_lastParent = nullptr;
     ChildCheckStates *m_lastStates = nullptr;

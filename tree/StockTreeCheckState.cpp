@@ -74,14 +74,14 @@ void checkByKey(CSuppleDialogTreeItem *top, CheckKeyIndex &keys, CheckStatePropa
 
 void CStockTreeWidget::slotItemChanged(QStandardItem *changed)
 {
-    CheckStatePropagator &engine = static_cast<StockTreeModel *>(d->m_model)->checkStates();
-    // The views being told of rows whose change is handled already.
-    if (engine.isOwnNotification(changed))
+    auto *model = static_cast<StockTreeModel *>(d->m_model);
+    // The engine telling of rows whose change it has handled already.
+    if (model->isTellingOwnChange())
         return;
     // Only tree nodes take part; an item of another kind put into the model
     // by someone else is left alone.
     if (CSuppleDialogTreeItem *item = TreeNodes::asNode(changed))
-        engine.itemChanged(item);
+        model->checkStates().itemChanged(item);
 }
 
 void CStockTreeWidget::checkAll()

@@ -59,6 +59,8 @@ private slots:
     void statesSetUnderHeldSignalsCount();
     void appendingToAnEmptiedModelNestsNoChange_data();
     void appendingToAnEmptiedModelNestsNoChange();
+    void hostCallFromItemChangedLeavesWhatItMade_data();
+    void hostCallFromItemChangedLeavesWhatItMade();
 
 };
 
@@ -346,6 +348,62 @@ void TreeBulkChangesTest::appendingToAnEmptiedModelNestsNoChange()
     QVERIFY2(nested.isEmpty(), qPrintable(nested));
     QVERIFY(events.contains(QLatin1String("rowsInserted")));
     QCOMPARE(m_model->columnCount(), 1);
+}
+
+void TreeBulkChangesTest::hostCallFromItemChangedLeavesWhatItMade_data()
+{
+    QTest::addColumn<Operation>("trigger");
+    QTest::addColumn<Operation>("call");
+
+    const Operation clickMarket = [](CStockTreeWidget &tree, QStandardItemModel *m) {
+        clickCheckBox(view(tree), find(m, {u("香港")}));
+    };
+    const Operation clickCategory = [](CStockTreeWidget &tree, QStandardItemModel *m) {
+        clickCheckBox(view(tree), find(m, pathOf(u("上海/基金，债券，回购，权证，ETF"))));
+    };
+    const Operation checkAll = [](CStockTreeWidget &tree, QStandardItemModel *) { tree.checkAll(); };
+    const Operation reload = [](CStockTreeWidget &tree, QStandardItemModel *) { tree.reload(); };
+    const Operation clear = [](CStockTreeWidget &tree, QStandardItemModel *) { tree.clear(); };
+    const Operation custom = [](CStockTreeWidget &tree, QStandardItemModel *) {
+        tree.setCustomMarkets({QStringLiteral("SH"), QStringLiteral("IB")});
+    };
+    QTest::newRow("market click, reload") << clickMarket << reload;
+    QTest::newRow("market click, clear") << clickMarket << clear;
+    QTest::newRow("category click, setCustomMarkets") << clickCategory << custom;
+    QTest::newRow("checkAll, reload") << checkAll << reload;
+    QTest::newRow("checkAll, clear") << checkAll << clear;
+    QTest::newRow("checkAll, setCustomMarkets") << checkAll << custom;
+}
+
+void TreeBulkChangesTest::hostCallFromItemChangedLeavesWhatItMade()
+{
+    // A host that rebuilds or empties the tree the first time it hears of a
+    // change, while the tree is still telling of a bulk change: nothing that
+    // the call freed is read or told of afterwards (the model tester checks
+    // every index it is given; the sanitizer build checks every read), and
+    // the tree is what the call made it.
+    QFETCH(Operation, trigger);
+    QFETCH(Operation, call);
+    bool called = false;
+    connect(m_model, &QStandardItemModel::itemChanged, this, [&] {
+        if (!called) {
+            called = true;
+            call(*m_tree, m_model);
+        }
+    });
+    QSignalSpy itemChanged(m_model, &QStandardItemModel::itemChanged);
+    trigger(*m_tree, m_model);
+    QVERIFY(called);
+    for (const QList<QVariant> &arguments : qAsConst(itemChanged))
+        QVERIFY(arguments.at(0).value<QStandardItem *>() != nullptr);
+
+    CStockTreeWidget twin;
+    call(twin, model(twin));
+    QCOMPARE(outline(m_model), outline(model(twin)));
+    // The tree goes on working.
+    m_tree->checkAll();
+    twin.checkAll();
+    QCOMPARE(outline(m_model), outline(model(twin)));
 }
 
 QTEST_MAIN(TreeBulkChangesTest)

@@ -123,21 +123,25 @@ void TreeCheckAnnouncementsTest::changedRowsAreAnnouncedOncePerRun()
 
 void TreeCheckAnnouncementsTest::clickOnMarketAnnouncesItsRowsTogether()
 {
-    // 香港 is expanded: its two rows are announced as one run, beside the
-    // model's own announcement of the clicked row. The run comes first: it is
-    // made while the model is still telling of the click, as any change the
-    // handler makes is.
+    // 香港 is expanded: its two rows are announced as one run, after the
+    // model's own announcement of the clicked row: the views have been told
+    // of the click before the handler runs. A receiver of itemChanged hears
+    // of the rows first: the handler's changes are told of while the model
+    // is telling the tree of the click, as any change the handler makes is.
     QStandardItem *hongKong = find(m_model, {u("香港")});
     QSignalSpy announced(m_model, &QAbstractItemModel::dataChanged);
     QSignalSpy itemChanged(m_model, &QStandardItemModel::itemChanged);
     clickCheckBox(view(*m_tree), hongKong);
     QCOMPARE(announced.count(), 2);
-    QCOMPARE(announced.at(0).at(0).toModelIndex(), hongKong->child(0)->index());
-    QCOMPARE(announced.at(0).at(1).toModelIndex(), hongKong->child(1)->index());
-    QCOMPARE(announced.at(0).at(2).value<QVector<int>>(), QVector<int>{Qt::CheckStateRole});
-    QCOMPARE(announced.at(1).at(0).toModelIndex(), hongKong->index());
-    QCOMPARE(announced.at(1).at(1).toModelIndex(), hongKong->index());
+    QCOMPARE(announced.at(0).at(0).toModelIndex(), hongKong->index());
+    QCOMPARE(announced.at(0).at(1).toModelIndex(), hongKong->index());
+    QCOMPARE(announced.at(1).at(0).toModelIndex(), hongKong->child(0)->index());
+    QCOMPARE(announced.at(1).at(1).toModelIndex(), hongKong->child(1)->index());
+    QCOMPARE(announced.at(1).at(2).value<QVector<int>>(), QVector<int>{Qt::CheckStateRole});
     QCOMPARE(itemChanged.count(), 3);
+    QCOMPARE(itemChanged.at(0).at(0).value<QStandardItem *>(), hongKong->child(0));
+    QCOMPARE(itemChanged.at(1).at(0).value<QStandardItem *>(), hongKong->child(1));
+    QCOMPARE(itemChanged.at(2).at(0).value<QStandardItem *>(), hongKong);
     QCOMPARE(outlineOf(hongKong), u("[x] 香港\n  [x] 00700 腾讯控股\n  [x] 09988 阿里巴巴"));
 }
 
