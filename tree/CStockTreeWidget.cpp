@@ -5,6 +5,7 @@
 #include "CSuppleDialogTreeItem.h"
 #include "StockTreeModel.h"
 #include "StockTreeTexts.h"
+#include "search/TreeSearch.h"
 
 #include <CStandScrollBar.h>
 #include <CStyleSheetCenter.h>
@@ -20,7 +21,13 @@ CStockTreeWidget::CStockTreeWidget(QWidget *parent, bool showInstruments)
     , d(new CStockTreeWidgetPrivate(showInstruments))
 {
     createUi();
+    createSearch();
     d->m_treeView->setHeaderHidden(true);
+    // The delegate takes a press on a check box for itself, so the view does
+    // not move its current row there; the click does, before the host hears
+    // of it, so that Space afterwards toggles the row just clicked.
+    QTreeView *view = d->m_treeView;
+    connect(view, &QTreeView::clicked, view, [view](const QModelIndex &index) { view->setCurrentIndex(index); });
     connect(d->m_treeView, &QTreeView::clicked, this, &CStockTreeWidget::slotItemClicked);
     d->m_treeView->setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeView, nullptr));
 }
@@ -65,6 +72,8 @@ void CStockTreeWidgetPrivate::emptyModel()
 void CStockTreeWidget::clear()
 {
     d->emptyModel();
+    if (d->m_search)
+        d->m_search->sourceRefilled(d->m_model);
 }
 
 void CStockTreeWidget::reload()

@@ -61,6 +61,12 @@ private:
     std::string m_converted;
 };
 
+// A category node of the "SH" and "SZ" markets, showing @p utf8.
+CSuppleDialogTreeItem *categoryNode(const char *utf8)
+{
+    return TreeNodes::create(QString::fromUtf8(utf8));
+}
+
 // The category of an SH or SZ instrument: 0 stocks, 1 funds, 2 indices, -1 none.
 int categoryOf(const CInstrumentDetail &record)
 {
@@ -174,14 +180,14 @@ void CStockTreeWidget::createTree()
         PendingChildren flat(market);
         PendingChildren categories[3];
         if (isStockMarket) {
-            categories[0] = PendingChildren(TreeNodes::create(StockTreeTexts::stockCategoryText()));
+            categories[0] = PendingChildren(categoryNode(StockTreeTexts::kStockCategory));
             TreeNodes::appendUnder(market, categories[0].parent());
             if (filter == eFilterStockWithExpired)
-                TreeNodes::appendUnder(market, TreeNodes::create(StockTreeTexts::expiredCategoryText()));
+                TreeNodes::appendUnder(market, categoryNode(StockTreeTexts::kExpiredCategory));
             if (!stockFilter) {
-                categories[1] = PendingChildren(TreeNodes::create(StockTreeTexts::fundCategoryText()));
+                categories[1] = PendingChildren(categoryNode(StockTreeTexts::kFundCategory));
                 TreeNodes::appendUnder(market, categories[1].parent());
-                categories[2] = PendingChildren(TreeNodes::create(StockTreeTexts::indexCategoryText()));
+                categories[2] = PendingChildren(categoryNode(StockTreeTexts::kIndexCategory));
                 TreeNodes::appendUnder(market, categories[2].parent());
             }
         }
@@ -218,7 +224,7 @@ void CStockTreeWidget::createTree()
     if (d->m_hasHistoryContracts)
         addItemFutContracts();
 
-    d->m_treeView->setModel(d->m_model);
+    showModel();
     emit sigCreateTreeFinsh();
 }
 

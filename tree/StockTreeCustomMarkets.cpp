@@ -24,15 +24,15 @@ void CStockTreeWidget::setCustomMarkets(const QStringList &markets)
         if (name != d->m_marketNames.constEnd())
             text += QLatin1Char(' ') + name.value();
         else if (code == StockTreeTexts::kInterbank)
-            text += QLatin1Char(' ') + StockTreeTexts::interbankName();
+            text += QLatin1Char(' ') + QString::fromUtf8(StockTreeTexts::kInterbankName);
         if (code == StockTreeTexts::kWind)
-            text += QLatin1Char(' ') + StockTreeTexts::windName();
+            text += QLatin1Char(' ') + QString::fromUtf8(StockTreeTexts::kWindName);
 
         CSuppleDialogTreeItem *node = TreeNodes::create(text);
         d->m_marketItems.insert(code, node);
         d->m_model->appendRow(node);
     }
-    d->m_treeView->setModel(d->m_model);
+    showModel();
 }
 
 } // namespace TC

@@ -36,7 +36,7 @@ void StockTreeHistoryNode::showHistoryContracts(QStandardItemModel *model, bool 
     // A node from an earlier call that never reached a model is not shown
     // anywhere and nothing else will free it.
     discardHistoryRoot();
-    m_historyRoot = TreeNodes::create(StockTreeTexts::historyRootText());
+    m_historyRoot = TreeNodes::create(QString::fromUtf8(StockTreeTexts::kHistoryRoot));
 
     const auto reader = std::make_unique<Configuration>(StockTreeTexts::kHistoryContractsFile, true);
     reader->load(std::string());

@@ -4,7 +4,6 @@
 // The market codes and fixed texts of the instrument tree, in one place.
 
 #include <QtCore/QLatin1String>
-#include <QtCore/QString>
 
 namespace TC {
 namespace StockTreeTexts {
@@ -27,7 +26,7 @@ struct MarketKeyAlias
 constexpr MarketKeyAlias kMarketKeyAliases[] = {
     {"SF", "SHFE"}, {"DF", "DCE"}, {"ZF", "CZCE"}, {"IF", "CFFEX"}, {"HKEX", "HKIF"}};
 
-/** The object name every toolkit widget of this kind carries. */
+/** The object name the widget gives itself (through CBaseWidget). */
 constexpr QLatin1String kWidgetName("common_ui_widget");
 
 // The file of expired contracts, as passed to the host's reader, and the key
@@ -35,49 +34,16 @@ constexpr QLatin1String kWidgetName("common_ui_widget");
 constexpr char kHistoryContractsFile[] = "../config/HistoryContracts.ini";
 constexpr char kStockListKey[] = "stocklist";
 
-inline const QString &historyRootText()
-{
-    static const QString text = QString::fromUtf8("过期/退市/申万指数合约");
-    return text;
-}
-
-// The categories of the "SH" and "SZ" markets.
-inline const QString &stockCategoryText()
-{
-    static const QString text = QString::fromUtf8("股票");
-    return text;
-}
-
-inline const QString &expiredCategoryText()
-{
-    static const QString text = QString::fromUtf8("过期股票");
-    return text;
-}
-
-inline const QString &fundCategoryText()
-{
-    static const QString text = QString::fromUtf8("基金，债券，回购，权证，ETF");
-    return text;
-}
-
-inline const QString &indexCategoryText()
-{
-    static const QString text = QString::fromUtf8("指数");
-    return text;
-}
-
-// The names that custom markets "IB" and "WI" are shown with.
-inline const QString &interbankName()
-{
-    static const QString text = QString::fromUtf8("银行间");
-    return text;
-}
-
-inline const QString &windName()
-{
-    static const QString text = QString::fromUtf8("WIND指数");
-    return text;
-}
+// Fixed texts, UTF-8 (QString::fromUtf8): the expired-contracts node, the
+// categories of the "SH" and "SZ" markets, and the names that the custom
+// markets "IB" (when the name table has none) and "WI" are shown with.
+constexpr char kHistoryRoot[] = "过期/退市/申万指数合约";
+constexpr char kStockCategory[] = "股票";
+constexpr char kExpiredCategory[] = "过期股票";
+constexpr char kFundCategory[] = "基金，债券，回购，权证，ETF";
+constexpr char kIndexCategory[] = "指数";
+constexpr char kInterbankName[] = "银行间";
+constexpr char kWindName[] = "WIND指数";
 
 } // namespace StockTreeTexts
 } // namespace TC
