@@ -9,7 +9,7 @@
 #include <CStyleSheetCenter.h>
 #include <CUiResource.h>
 
-#include <QtWidgets/QAction>
+#include <QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollArea>

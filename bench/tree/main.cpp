@@ -14,6 +14,8 @@
 #include "SyntheticMarket.h"
 #include "TreeWidgetSubject.h"
 
+#include <TCQtCompat.h>
+
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QFile>
 #include <QtCore/QTextStream>
@@ -281,7 +283,7 @@ void writeCsv(const Results &results, const QString &path)
         return;
     }
     QTextStream out(&file);
-    out.setCodec("UTF-8");
+    TCQtCompat::setUtf8(out);
     out << "size,operation,subject,value\n";
     for (const auto &bySize : results) {
         for (const auto &byOperation : bySize.second) {
@@ -349,7 +351,7 @@ int main(int argc, char **argv)
     if (underCallgrind())
         return 0;
     QTextStream out(stdout);
-    out.setCodec("UTF-8");
+    TCQtCompat::setUtf8(out);
     printTables(results, out);
     printTargets(results, out);
     if (!settings.csv.isEmpty())

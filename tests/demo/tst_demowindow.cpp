@@ -21,7 +21,7 @@
 #include <Configuration.h>
 #include <RPCHistoryDataParamD.h>
 
-#include <QtWidgets/QAction>
+#include <QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
