@@ -5,7 +5,7 @@
 #
 # Installed layout under the prefix (Qt 5 build):
 #   include/tcwidgets/   the module's public headers (include/)
-#   include/tchost/      the host layer's headers (host/core, host/toolkit, host/market)
+#   include/tchost/      the host layer's headers (host/contract/*, host/standin)
 #   lib/                 libtcwidgets.so.1.0.0, libtchost.so.1.0.0 and their links
 #   lib/cmake/TCWidgets/ the package
 #   lib/pkgconfig/       tcwidgets.pc, tchost.pc
@@ -53,7 +53,7 @@ set(_tc_host_excludes)
 foreach(header IN LISTS TC_HOST_PRIVATE_HEADERS)
     list(APPEND _tc_host_excludes PATTERN "${header}" EXCLUDE)
 endforeach()
-foreach(area core toolkit market)
+foreach(area IN LISTS TC_HOST_HEADER_DIRS)
     install(DIRECTORY "${PROJECT_SOURCE_DIR}/host/${area}/"
         DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tchost${TC_QT_SUFFIX}"
         COMPONENT Development

@@ -12,6 +12,7 @@
 #include <CDragableList.h>
 #include <CLineEdit.h>
 #include <CMessageTip.h>
+#include <CMessageTipFinder.h>
 #include <CStandScrollBar.h>
 #include <CStockTreeWidget.h>
 
@@ -202,7 +203,7 @@ QPixmap DemoScreenshots::dialogRefusingName()
         UserInput::type(edit, u("MA交叉-5日"));
         settle();
         QList<QWidget *> windows{dialog};
-        if (CMessageTip *tip = CMessageTip::tipWindow(); tip && tip->isVisible())
+        if (CMessageTip *tip = CMessageTipFinder::tipWindow(); tip && tip->isVisible())
             windows << tip;
         shot = renderWith(windows);
         dialog->reject();

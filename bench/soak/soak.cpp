@@ -9,7 +9,7 @@
 #include <CInstrumentDetail.h>
 #include <CMarketDataStore.h>
 #include <CStockTreeWidget.h>
-#include <Configuration.h>
+#include <CConfigurationPaths.h>
 #include <RPCHistoryDataParamD.h>
 #include <StockTypeCenter.h>
 
@@ -93,7 +93,7 @@ void writeContractsFile(const QTemporaryDir &dir)
         qFatal("tcsoak: cannot write the contracts file");
     file.write("[shfe]\nstocklist = cu2401, cu2402, au2312, ag2312\n[DCE]\nstocklist=m2401,m2403,i2401\n"
                "[SW]\nstocklist=801010,801020,801030,801040\n");
-    Configuration::setBaseDirectory(dir.filePath(QStringLiteral("bin")).toStdString());
+    CConfigurationPaths::setBaseDirectory(dir.filePath(QStringLiteral("bin")).toStdString());
 }
 
 // A click on the check box of the row under a random point of the view, as a

@@ -5,7 +5,7 @@
 #include <CMarketDataStore.h>
 #include <CStockTreeWidget.h>
 #include <CSuppleDialogTreeItem.h>
-#include <Configuration.h>
+#include <CConfigurationPaths.h>
 #include <RPCHistoryDataParamD.h>
 #include <StockListQuery.h>
 #include <StockTypeCenter.h>
@@ -131,14 +131,14 @@ QStandardItemModel *modelOf(TC::CStockTreeWidget &tree)
 Run::Run(Choices &choices, const QString &contractsBase)
     : m_choices(choices)
 {
-    Configuration::setBaseDirectory(contractsBase.toStdString());
+    CConfigurationPaths::setBaseDirectory(contractsBase.toStdString());
 }
 
 Run::~Run()
 {
     m_tester.reset();
     m_tree.reset();
-    Configuration::setBaseDirectory(std::string());
+    CConfigurationPaths::setBaseDirectory(std::string());
 }
 
 void Run::note(const QString &operation)

@@ -5,6 +5,7 @@
 // model (so a failing comparison shows the whole tree), and clicks on rows and
 // check boxes as a user makes them.
 
+#include <CConfigurationPaths.h>
 #include <CItemViewHitTest.h>
 #include <CMarketDataStore.h>
 #include <CSuppleDialogTreeItem.h>

@@ -2,7 +2,7 @@
 // Both must load through the host layer and show every instrument in the tree.
 #include <CMarketDataStore.h>
 #include <CStockTreeWidget.h>
-#include <Configuration.h>
+#include <CConfigurationPaths.h>
 
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -139,10 +139,10 @@ void DemoDataTest::sampleHistoryContractsGiveOneNonEmptySectionPerMarket()
 {
     QVERIFY(store()->loadFile(QStringLiteral(TC_DEMO_SOURCE_DIR "/data/instruments.json")));
     // The demo resolves "../config/HistoryContracts.ini" from its data directory's sibling.
-    Configuration::setBaseDirectory(TC_DEMO_SOURCE_DIR "/data");
+    CConfigurationPaths::setBaseDirectory(TC_DEMO_SOURCE_DIR "/data");
     TC::CStockTreeWidget tree;
     tree.addItemFutContracts();
-    Configuration::setBaseDirectory(std::string());
+    CConfigurationPaths::setBaseDirectory(std::string());
 
     QStandardItemModel *model = modelOf(tree);
     const QStandardItem *root = model->item(model->rowCount() - 1);

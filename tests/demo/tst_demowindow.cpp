@@ -18,7 +18,7 @@
 #include <CStandScrollBar.h>
 #include <CStyleSheetCenter.h>
 #include <CUiResource.h>
-#include <Configuration.h>
+#include <CConfigurationPaths.h>
 #include <RPCHistoryDataParamD.h>
 
 #include <QAction>
@@ -86,7 +86,7 @@ private:
 void DemoWindowTest::initTestCase()
 {
     qRegisterMetaType<QStandardItem *>();
-    Configuration::setBaseDirectory(TC_DEMO_SOURCE_DIR "/data");
+    CConfigurationPaths::setBaseDirectory(TC_DEMO_SOURCE_DIR "/data");
 }
 
 void DemoWindowTest::init()

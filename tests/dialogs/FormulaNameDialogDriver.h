@@ -5,6 +5,7 @@
 #include <CLineEdit.h>
 #include <CMediumNormalButton.h>
 #include <CMessageTip.h>
+#include <CMessageTipFinder.h>
 
 #include <QtCore/QString>
 
@@ -25,8 +26,8 @@ struct FormulaNameDialogDriver
     bool complete() const { return nameEdit && okButton && cancelButton; }
 
     /** Whether the tip is up, and with which text. */
-    static bool tipShown() { return CMessageTip::tipWindow() && CMessageTip::tipWindow()->isVisible(); }
-    static QString tipText() { return CMessageTip::tipWindow() ? CMessageTip::tipWindow()->text() : QString(); }
+    static bool tipShown() { return CMessageTipFinder::tipWindow() && CMessageTipFinder::tipWindow()->isVisible(); }
+    static QString tipText() { return CMessageTipFinder::tipWindow() ? CMessageTipFinder::tipWindow()->text() : QString(); }
 
     CLineEdit *nameEdit = nullptr;
     CMediumNormalButton *okButton = nullptr;

@@ -121,7 +121,7 @@ void TestInputFormulaNameDialog::typedNameIsCheckedAsItIsTyped()
         QCOMPARE(ui.tipText(), refusedNameTip());
         // Under the line edit, at most 300 pixels wide.
         const QRect edit(ui.nameEdit->mapToGlobal(QPoint(0, 0)), ui.nameEdit->size());
-        const QRect tip = CMessageTip::tipWindow()->frameGeometry();
+        const QRect tip = CMessageTipFinder::tipWindow()->frameGeometry();
         QVERIFY(tip.top() > edit.bottom());
         QCOMPARE(tip.left(), edit.left());
         QVERIFY(tip.width() <= 300);

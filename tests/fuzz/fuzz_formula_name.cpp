@@ -7,6 +7,7 @@
 #include <CLineEdit.h>
 #include <CMediumNormalButton.h>
 #include <CMessageTip.h>
+#include <CMessageTipFinder.h>
 
 #include <QtWidgets/QApplication>
 
@@ -112,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool expected = acceptable(shown);
     require(d.ok->isEnabled() == expected, expected ? "an acceptable name leaves OK enabled" : "a refused name disables OK", shown);
     if (!expected) {
-        const CMessageTip *tip = CMessageTip::tipWindow();
+        const CMessageTip *tip = CMessageTipFinder::tipWindow();
         require(tip && tip->isVisible() && tip->text().startsWith(QStringLiteral("名称非法")), "a refused name raises the tip", shown);
     }
     // Deliver what the edits posted (layout, paint, show and hide of the tip),

@@ -1,4 +1,5 @@
 // The host's INI reader.
+#include <CConfigurationPaths.h>
 #include <Configuration.h>
 
 #include <QtCore/QDir>
@@ -25,7 +26,7 @@ class ConfigurationTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Configuration::setBaseDirectory(std::string()); }
+    void cleanup() { CConfigurationPaths::setBaseDirectory(std::string()); }
 
     void readsSectionsAndValues_data();
     void readsSectionsAndValues();
@@ -108,8 +109,8 @@ void ConfigurationTest::longLinesAreReadWhole()
 void ConfigurationTest::relativePathsResolveAgainstTheBaseDirectory()
 {
     // The default base is the application's directory, never the working directory.
-    QCOMPARE(Configuration::baseDirectory(), QCoreApplication::applicationDirPath().toStdString());
-    QCOMPARE(Configuration::resolvePath("../config/x.ini"),
+    QCOMPARE(CConfigurationPaths::baseDirectory(), QCoreApplication::applicationDirPath().toStdString());
+    QCOMPARE(CConfigurationPaths::resolvePath("../config/x.ini"),
              QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../config/x.ini")).toStdString());
 
     QTemporaryDir dir;
@@ -120,11 +121,11 @@ void ConfigurationTest::relativePathsResolveAgainstTheBaseDirectory()
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(elsewhere.path());
 
-    Configuration::setBaseDirectory(dir.filePath(QStringLiteral("app")).toStdString());
+    CConfigurationPaths::setBaseDirectory(dir.filePath(QStringLiteral("app")).toStdString());
     Configuration reader("../config/x.ini", true);
     QVERIFY(reader.load(std::string()));
     QCOMPARE(reader.getSections(), Strings{"found"});
-    QCOMPARE(Configuration::resolvePath("/abs/x.ini"), std::string("/abs/x.ini"));
+    QCOMPARE(CConfigurationPaths::resolvePath("/abs/x.ini"), std::string("/abs/x.ini"));
     QDir::setCurrent(cwd);
 }
 

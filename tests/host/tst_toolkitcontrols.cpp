@@ -7,6 +7,7 @@
 #include <CLineEdit.h>
 #include <CMediumNormalButton.h>
 #include <CMessageTip.h>
+#include <CMessageTipFinder.h>
 #include <CSimpleTextWidget.h>
 #include <CStyleSheetCenter.h>
 #include <CUiResource.h>
@@ -258,7 +259,7 @@ void TestToolkitControls::tipAppearsBesideItsAnchorAndHidesByItself()
 
     CMessageTip::showTip(&anchor, QFlags<EAlign>(align), QStringLiteral("行情已更新"), 1, 300);
 
-    CMessageTip *tip = CMessageTip::tipWindow();
+    CMessageTip *tip = CMessageTipFinder::tipWindow();
     QVERIFY(tip);
     QVERIFY(QApplication::topLevelWidgets().contains(tip));
     QCOMPARE(tip->objectName(), QStringLiteral("message_tip"));
@@ -287,14 +288,14 @@ void TestToolkitControls::tipWrapsAtItsMaximumWidth()
     QVERIFY(QTest::qWaitForWindowExposed(&anchor));
 
     CMessageTip::showTip(&anchor, eAlignBottom, QStringLiteral("ok"), 3, 300);
-    CMessageTip *tip = CMessageTip::tipWindow();
+    CMessageTip *tip = CMessageTipFinder::tipWindow();
     QVERIFY(tip);
     const int oneLine = tip->height();
     QVERIFY(tip->width() < 300);
 
     const QString longText = QStringLiteral("这是一条很长的提示信息，").repeated(6);
     CMessageTip::showTip(&anchor, eAlignBottom, longText, 3, 300);
-    QCOMPARE(CMessageTip::tipWindow(), tip);
+    QCOMPARE(CMessageTipFinder::tipWindow(), tip);
     QCOMPARE(tip->text(), longText);
     QVERIFY(tip->width() <= 300);
     QVERIFY(tip->height() > oneLine);
@@ -313,18 +314,18 @@ void TestToolkitControls::tipIsReusedAndGoesWithItsWindow()
     QVERIFY(QTest::qWaitForWindowExposed(second));
 
     CMessageTip::showTip(firstAnchor, eAlignBottom, QStringLiteral("one"), 3, 300);
-    QPointer<CMessageTip> tip = CMessageTip::tipWindow();
+    QPointer<CMessageTip> tip = CMessageTipFinder::tipWindow();
     CMessageTip::showTip(secondAnchor, eAlignBottom, QStringLiteral("two"), 3, 300);
-    QCOMPARE(CMessageTip::tipWindow(), tip.data());
+    QCOMPARE(CMessageTipFinder::tipWindow(), tip.data());
     QCOMPARE(tip->text(), QStringLiteral("two"));
     QCOMPARE(tip->parentWidget(), second);
 
     delete second;
     QVERIFY(!tip);
-    QVERIFY(!CMessageTip::tipWindow());
+    QVERIFY(!CMessageTipFinder::tipWindow());
     CMessageTip::showTip(firstAnchor, eAlignBottom, QStringLiteral("three"), 3, 300);
-    QVERIFY(CMessageTip::tipWindow());
-    QCOMPARE(CMessageTip::tipWindow()->text(), QStringLiteral("three"));
+    QVERIFY(CMessageTipFinder::tipWindow());
+    QCOMPARE(CMessageTipFinder::tipWindow()->text(), QStringLiteral("three"));
 }
 
 void TestToolkitControls::styleSheetsCarryTheColoursTheyName_data()
@@ -374,7 +375,7 @@ void TestToolkitControls::themeSwitchRestylesTheControls()
     auto *button = new CMediumNormalButton(0, true, &dialog);
     auto *edit = new CLineEdit(0, &dialog, false);
     CMessageTip::showTip(edit, eAlignBottom, QStringLiteral("tip"), 3, 300);
-    CMessageTip *tip = CMessageTip::tipWindow();
+    CMessageTip *tip = CMessageTipFinder::tipWindow();
     QVERIFY(tip);
 
     const QString lightButton = button->styleSheet();

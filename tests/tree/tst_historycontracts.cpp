@@ -17,7 +17,7 @@ class ContractsFile
 {
 public:
     ContractsFile() { QDir(m_dir.path()).mkpath(QStringLiteral("bin")); QDir(m_dir.path()).mkpath(QStringLiteral("config")); }
-    ~ContractsFile() { Configuration::setBaseDirectory(std::string()); }
+    ~ContractsFile() { CConfigurationPaths::setBaseDirectory(std::string()); }
 
     void write(const QByteArray &content)
     {
@@ -28,7 +28,7 @@ public:
         use();
     }
     void remove() { QFile::remove(path()); use(); }
-    void use() { Configuration::setBaseDirectory(m_dir.filePath(QStringLiteral("bin")).toStdString()); }
+    void use() { CConfigurationPaths::setBaseDirectory(m_dir.filePath(QStringLiteral("bin")).toStdString()); }
 
 private:
     QString path() const { return m_dir.filePath(QStringLiteral("config/HistoryContracts.ini")); }

@@ -24,9 +24,9 @@ public:
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("bin"));
         QDir(m_dir.path()).mkpath(QStringLiteral("config"));
-        Configuration::setBaseDirectory(m_dir.filePath(QStringLiteral("bin")).toStdString());
+        CConfigurationPaths::setBaseDirectory(m_dir.filePath(QStringLiteral("bin")).toStdString());
     }
-    ~ContractsFile() { Configuration::setBaseDirectory(std::string()); }
+    ~ContractsFile() { CConfigurationPaths::setBaseDirectory(std::string()); }
 
     QString path() const { return m_dir.filePath(QStringLiteral("config/HistoryContracts.ini")); }
     void write(const QByteArray &content)

@@ -199,7 +199,7 @@ void TreeCheckStateTest::checkAllReachesEveryNodeAndUnCheckAllClearsIt()
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[shfe]\nstocklist=cu2401,cu2402\n");
     ini.close();
-    Configuration::setBaseDirectory(dir.filePath(QStringLiteral("bin")).toStdString());
+    CConfigurationPaths::setBaseDirectory(dir.filePath(QStringLiteral("bin")).toStdString());
 
     QVector<std::shared_ptr<CInstrumentDetail>> records{record("SH", "600000", "浦发银行")};
     m_tree->addItem(records);
@@ -217,7 +217,7 @@ void TreeCheckStateTest::checkAllReachesEveryNodeAndUnCheckAllClearsIt()
     const QString none = outline(m_model);
     QVERIFY2(!none.contains(QStringLiteral("[x]")) && !none.contains(QStringLiteral("[~]")), qPrintable(none));
     QCOMPARE(finished.count(), 0);
-    Configuration::setBaseDirectory(std::string());
+    CConfigurationPaths::setBaseDirectory(std::string());
 }
 
 void TreeCheckStateTest::checkedAllOnCategoryChecksParentWhenComplete()

@@ -1,7 +1,7 @@
 #include "Configuration.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
+#include "CConfigurationPaths.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QtDebug>
 
@@ -12,12 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::string &baseDirectoryOverride()
-{
-    static std::string directory;
-    return directory;
-}
 
 // The code units of @p bytes, @p width bytes each, in the given byte order.
 // Trailing bytes that make no whole unit are dropped.
@@ -146,35 +140,12 @@ Configuration::Configuration(std::string path, bool utf8)
 
 Configuration::~Configuration() = default;
 
-void Configuration::setBaseDirectory(const std::string &directory)
-{
-    baseDirectoryOverride() = directory;
-}
-
-std::string Configuration::baseDirectory()
-{
-    if (!baseDirectoryOverride().empty())
-        return baseDirectoryOverride();
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath().toStdString();
-    return QDir::currentPath().toStdString();
-}
-
-std::string Configuration::resolvePath(const std::string &path)
-{
-    const QString p = QString::fromStdString(path);
-    if (p.isEmpty() || QDir::isAbsolutePath(p))
-        return path;
-    const QDir base(QString::fromStdString(baseDirectory()));
-    return QDir::cleanPath(base.absoluteFilePath(p)).toStdString();
-}
-
 bool Configuration::load(std::string path)
 {
     d->ini.Reset();
     d->ini.SetUnicode(d->utf8);
     d->ini.SetMultiKey(false);
-    const std::string file = resolvePath(path.empty() ? d->path : path);
+    const std::string file = CConfigurationPaths::resolvePath(path.empty() ? d->path : path);
 
     if (file.empty())
         return false;

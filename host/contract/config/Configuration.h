@@ -23,9 +23,7 @@
  * neither sections, keys nor comments are skipped. docs/robustness.md lists
  * what the reader makes of damaged input.
  *
- * A relative path is resolved against the base directory: the application's
- * directory (QCoreApplication::applicationDirPath()), or the directory set
- * with setBaseDirectory(). The working directory plays no part.
+ * A relative path is resolved as CConfigurationPaths says.
  */
 class TCHOST_EXPORT Configuration
 {
@@ -51,16 +49,6 @@ public:
 
     /** The value of @p key in @p section, or an empty string if there is none. */
     std::string read(std::string section, std::string key);
-
-    /** The path load() reads for @p path, after resolving it. */
-    static std::string resolvePath(const std::string &path);
-
-    /**
-     * Makes relative paths resolve against @p directory instead of the
-     * application's directory; an empty string restores the default.
-     */
-    static void setBaseDirectory(const std::string &directory);
-    static std::string baseDirectory();
 
 private:
     struct Private;

@@ -2,6 +2,7 @@
 #define STOCKLISTQUERY_H
 
 #include "CInstrumentDetail.h"
+#include "StockKey.h"
 #include "tchost_global.h"
 
 #include <map>
@@ -19,11 +20,5 @@ TCHOST_EXPORT void queryStockList(
 
 /** Whether the instrument @p code of @p market is an index. */
 TCHOST_EXPORT bool isIndexEx(const std::string &market, const std::string &code);
-
-/**
- * The host's key of an instrument, the same for the same market and code:
- * "<code>.<market>" (for example "600000.SH"). DataCenter resolves it.
- */
-TCHOST_EXPORT std::string kqStockKey(const std::string &market, const std::string &code);
 
 #endif // STOCKLISTQUERY_H

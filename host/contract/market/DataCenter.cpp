@@ -1,7 +1,5 @@
 #include "DataCenter.h"
 
-#include "CMarketDataStore.h"
-
 namespace {
 DataCenter *g_dataCenter = nullptr;
 }
@@ -17,9 +15,4 @@ template <> void CManualSingletonT<DataCenter>::destroyInstance()
 {
     delete g_dataCenter;
     g_dataCenter = nullptr;
-}
-
-std::shared_ptr<CInstrumentDetail> DataCenter::getInstrument(const std::string &key) const
-{
-    return CSingletonT<CMarketDataStore>::instance()->findByKey(key);
 }

@@ -87,11 +87,6 @@ void CMessageTip::hideTip()
     }
 }
 
-CMessageTip *CMessageTip::tipWindow()
-{
-    return currentTip();
-}
-
 void CMessageTip::fitText(int maxWidth)
 {
     setWordWrap(false);

@@ -1,6 +1,6 @@
 #include "CMarketDataStore.h"
 
-#include "StockListQuery.h"
+#include "StockKey.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>

@@ -39,14 +39,6 @@ public:
     /** Hides the tip if one is shown. */
     static void hideTip();
 
-    /**
-     * The tip window that showTip() uses now, or null when no tip exists yet
-     * (or the window that owned it is gone). Its text() is the message last
-     * shown and isVisible() tells whether it is still up; hosts and tests use
-     * it to see what the user is being told. Its object name is "message_tip".
-     */
-    static CMessageTip *tipWindow();
-
     void themeChanged() override;
 
 protected:

@@ -1,0 +1,6 @@
+#include "CMarketNameConfig.h"
+
+CMarketNameConfig::CMarketNameConfig(const QMap<QString, QString> &names)
+    : m_names(names)
+{
+}

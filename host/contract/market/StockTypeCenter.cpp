@@ -1,0 +1,7 @@
+#include "StockTypeCenter.h"
+
+template <> StockTypeCenter *CSingletonT<StockTypeCenter>::instance()
+{
+    static StockTypeCenter *center = new StockTypeCenter;
+    return center;
+}

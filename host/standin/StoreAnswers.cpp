@@ -1,0 +1,33 @@
+// The stand-in's answers to the market-data calls of the contract, all taken
+// from the data store. The contract's own files hold only what does not
+// depend on where the data comes from, so they never include the store.
+#include "CMarketDataStore.h"
+#include "DataCenter.h"
+#include "StockListQuery.h"
+#include "StockTypeCenter.h"
+
+void queryStockList(std::map<std::string, std::vector<std::shared_ptr<CInstrumentDetail>>> &lists)
+{
+    for (const auto &entry : CSingletonT<CMarketDataStore>::instance()->instrumentLists())
+        lists[entry.first] = entry.second;
+}
+
+bool isIndexEx(const std::string &market, const std::string &code)
+{
+    return CSingletonT<CMarketDataStore>::instance()->isIndex(market, code);
+}
+
+CMarketNameConfig *getMarketNameConfig()
+{
+    return CSingletonT<CMarketDataStore>::instance()->marketNameConfig();
+}
+
+bool StockTypeCenter::isTypedStock(int type, const std::string &market, const std::string &code) const
+{
+    return CSingletonT<CMarketDataStore>::instance()->hasType(type, market, code);
+}
+
+std::shared_ptr<CInstrumentDetail> DataCenter::getInstrument(const std::string &key) const
+{
+    return CSingletonT<CMarketDataStore>::instance()->findByKey(key);
+}
