@@ -6,13 +6,20 @@
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QHBoxLayout>
 
+#include <limits>
+
 namespace TC {
 
 namespace {
 // Part of the panel's height that the list's content may not use before the
 // bar appears; the page step leaves it out as well.
 constexpr int kHeightAllowance = 92;
+
+int toBarRange(qint64 pixels)
+{
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), pixels, std::numeric_limits<int>::max()));
 }
+} // namespace
 
 CScrollDragListWidget::CScrollDragListWidget(QWidget *parent)
     : CBaseWidget(QStringLiteral("scroll_drag_list_widget"), false, parent)
@@ -48,7 +55,9 @@ void CScrollDragListWidget::createUi()
 
 void CScrollDragListWidget::resetScrollBar(QSize size)
 {
-    const int height = size.height();
+    // Differences are taken in 64 bits and clamped back into the bar's int
+    // range, so no content or panel height can wrap them.
+    const qint64 height = size.height();
     m_scrollBarShown = m_dragList->totalHeight() > height - kHeightAllowance;
     m_scrollBar->setVisible(m_scrollBarShown);
     if (m_scrollBarShown) {
@@ -56,9 +65,9 @@ void CScrollDragListWidget::resetScrollBar(QSize size)
         // The range runs over the full height, the overflow test and the
         // page step over the height less the allowance; with content between
         // the two the range collapses below zero.
-        m_scrollBar->setMaximum(m_dragList->totalHeight() - height);
+        m_scrollBar->setMaximum(toBarRange(m_dragList->totalHeight() - height));
         m_scrollBar->setValue(qMin(m_scrollBar->maximum(), m_scrollBar->value()));
-        m_scrollBar->setPageStep(height - kHeightAllowance);
+        m_scrollBar->setPageStep(toBarRange(height - kHeightAllowance));
     } else {
         m_scrollBar->setValue(0);
     }

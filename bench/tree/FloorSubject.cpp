@@ -1,8 +1,8 @@
 #include "FloorSubject.h"
 
+#include "FloorRules.h"
 #include "SyntheticMarket.h"
-
-#include <CStyleSheetCenter.h>
+#include "ViewSettings.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QStandardItemModel>
@@ -16,28 +16,38 @@ namespace {
 
 constexpr Qt::ItemFlags kFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
 
-// Checkable, unchecked, flags 49: the cheapest way to that data.
-QStandardItem *createItem(const QString &text)
+} // namespace
+
+FloorSubject::FloorSubject(bool batched)
+    : m_batched(batched)
 {
+    if (m_batched) {
+        m_prototype = std::make_unique<QStandardItem>();
+        m_prototype->setCheckState(Qt::Unchecked);
+        m_prototype->setFlags(kFlags);
+    }
+}
+
+FloorSubject::~FloorSubject() = default;
+
+QString FloorSubject::name() const
+{
+    return m_batched ? QStringLiteral("batched floor") : QStringLiteral("floor");
+}
+
+// Checkable, unchecked, flags 49: made on its own, or copied from the prototype.
+QStandardItem *FloorSubject::createItem(const QString &text) const
+{
+    if (m_prototype) {
+        QStandardItem *item = m_prototype->clone();
+        item->setText(text);
+        return item;
+    }
     auto *item = new QStandardItem(text);
     item->setCheckState(Qt::Unchecked);
     item->setFlags(kFlags);
     return item;
 }
-
-void setEvery(QStandardItem *parent, Qt::CheckState state)
-{
-    for (int row = 0; row < parent->rowCount(); ++row) {
-        QStandardItem *child = parent->child(row);
-        child->setCheckState(state);
-        setEvery(child, state);
-    }
-}
-
-} // namespace
-
-FloorSubject::FloorSubject() = default;
-FloorSubject::~FloorSubject() = default;
 
 void FloorSubject::fill()
 {
@@ -75,9 +85,11 @@ void FloorSubject::fill()
 void FloorSubject::build()
 {
     m_view = std::make_unique<QTreeView>();
-    m_view->setHeaderHidden(true);
-    m_view->setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeView, nullptr));
+    applyViewSettings(m_view.get());
     m_model = new QStandardItemModel(m_view.get());
+    m_rules = std::make_unique<FloorRules>(m_model, m_batched);
+    QObject::connect(m_model, &QStandardItemModel::itemChanged, m_view.get(),
+                     [rules = m_rules.get()](QStandardItem *item) { rules->itemChanged(item); });
     fill();
     m_view->setModel(m_model);
 }
@@ -86,6 +98,7 @@ void FloorSubject::destroy()
 {
     m_view.reset();
     m_model = nullptr;
+    m_rules.reset();
 }
 
 QWidget *FloorSubject::widget() const
@@ -106,52 +119,44 @@ void FloorSubject::reload()
 
 void FloorSubject::checkAll()
 {
-    QStandardItem *root = m_model->invisibleRootItem();
-    for (int row = 0; row < root->rowCount(); ++row) {
-        root->child(row)->setCheckState(Qt::Checked);
-        setEvery(root->child(row), Qt::Checked);
-    }
+    m_rules->setEverything(Qt::Checked);
 }
 
 void FloorSubject::unCheckAll()
 {
-    QStandardItem *root = m_model->invisibleRootItem();
-    for (int row = 0; row < root->rowCount(); ++row) {
-        root->child(row)->setCheckState(Qt::Unchecked);
-        setEvery(root->child(row), Qt::Unchecked);
-    }
+    m_rules->setEverything(Qt::Unchecked);
 }
 
 void FloorSubject::setAllChildren(const QModelIndex &index, bool checked)
 {
-    QStandardItem *item = m_model->itemFromIndex(index);
-    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
-    for (int row = 0; row < item->rowCount(); ++row)
-        item->child(row)->setCheckState(state);
-    item->setCheckState(state);
+    m_rules->setNode(m_model->itemFromIndex(index), checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void FloorSubject::setItemChecked(QVector<QString> &keys)
 {
+    // Each key checks one row that it names, found by a walk of the tree that
+    // does not look below a row it checks.
     QHash<QString, QVector<int>> positions;
     for (int i = 0; i < keys.size(); ++i)
         positions[keys.at(i)] << i;
     std::vector<bool> used(size_t(keys.size()), false);
+    std::vector<QStandardItem *> found;
     std::vector<QStandardItem *> stack{m_model->invisibleRootItem()};
     while (!stack.empty()) {
         QStandardItem *parent = stack.back();
         stack.pop_back();
         for (int row = 0; row < parent->rowCount(); ++row) {
             QStandardItem *item = parent->child(row);
-            const auto found = positions.find(item->text());
-            if (found != positions.end() && !found->isEmpty()) {
-                used[size_t(found->takeFirst())] = true;
-                item->setCheckState(Qt::Checked);
+            const auto key = positions.find(item->text());
+            if (key != positions.end() && !key->isEmpty()) {
+                used[size_t(key->takeFirst())] = true;
+                found.push_back(item);
             } else if (item->hasChildren()) {
                 stack.push_back(item);
             }
         }
     }
+    m_rules->checkRows(found);
     QVector<QString> left;
     QList<QStandardItem *> rows;
     for (int i = 0; i < keys.size(); ++i) {

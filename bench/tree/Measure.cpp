@@ -4,8 +4,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 
-#include <algorithm>
-
 #include <malloc.h>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -29,25 +27,12 @@ double allocatedBytes()
     return double(info.uordblks) + double(info.hblkhd);
 }
 
-double medianMs(int repeat, double budgetMs, const std::function<void()> &prepare,
-                const std::function<void()> &operation)
+double elapsedMs(const std::function<void()> &operation)
 {
-    std::vector<double> times;
-    double spent = 0;
-    for (int i = 0; i < repeat && (i == 0 || spent < budgetMs); ++i) {
-        if (prepare)
-            prepare();
-        settle();
-        QElapsedTimer timer;
-        timer.start();
-        operation();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        times.push_back(ms);
-        spent += ms;
-    }
-    std::sort(times.begin(), times.end());
-    const size_t n = times.size();
-    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    QElapsedTimer timer;
+    timer.start();
+    operation();
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 bool underCallgrind()
@@ -61,7 +46,6 @@ bool underCallgrind()
 
 void countInstructions(const QString &label, const std::function<void()> &operation)
 {
-    settle();
 #ifdef TC_HAVE_CALLGRIND
     const QByteArray name = label.toUtf8();
     CALLGRIND_ZERO_STATS;

@@ -223,3 +223,55 @@ QStringList instrumentTexts(const char *market, int category)
 }
 
 } // namespace Bench
+
+namespace Bench {
+
+int classifyRecords()
+{
+    std::map<std::string, std::vector<std::shared_ptr<CInstrumentDetail>>> lists;
+    queryStockList(lists);
+    int placed = 0;
+    for (const auto &entry : lists) {
+        if (entry.first != "SH" && entry.first != "SZ")
+            continue;
+        for (const auto &record : entry.second)
+            placed += categoryOf(*record) >= 0 ? 1 : 0;
+    }
+    return placed;
+}
+
+int makeRowTexts()
+{
+    int made = 0;
+    for (const auto &entry : CSingletonT<CMarketDataStore>::instance()->instrumentLists()) {
+        for (const auto &record : entry.second)
+            made += rowText(*record).isEmpty() ? 0 : 1;
+    }
+    return made;
+}
+
+QVector<QStringList> rowTextsByParent()
+{
+    QVector<QStringList> groups;
+    QStringList categories[3];
+    QStringList flat;
+    auto finish = [&] {
+        for (QStringList &c : categories) {
+            if (!c.isEmpty())
+                groups << c;
+            c.clear();
+        }
+        if (!flat.isEmpty())
+            groups << flat;
+        flat.clear();
+    };
+    forEachRow(
+        [&](const QString &, int category, const QString &text) {
+            (category < 0 ? flat : categories[category]) << text;
+        },
+        [&](const QString &, bool) { finish(); });
+    finish();
+    return groups;
+}
+
+} // namespace Bench

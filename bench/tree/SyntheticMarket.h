@@ -3,6 +3,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVector>
 
 #include <functional>
 
@@ -44,6 +45,19 @@ QStringList instrumentTexts(const char *market, int category);
  */
 void forEachRow(const std::function<void(const QString &marketName, int category, const QString &text)> &row,
                 const std::function<void(const QString &marketName, bool withCategories)> &market);
+
+/**
+ * The host's part of the build alone: the lists fetched and every SH and SZ
+ * record classified by the same queries, in the same order, as the tree's
+ * build makes them. Returns the number of records placed in a category.
+ */
+int classifyRecords();
+
+/** The row texts alone, made as the build makes them, for every record; returns their number. */
+int makeRowTexts();
+
+/** The texts of the instrument rows grouped by their parent (a category or a flat market), in build order. */
+QVector<QStringList> rowTextsByParent();
 
 } // namespace Bench
 

@@ -1,8 +1,7 @@
 #include "TreeWidgetSubject.h"
 
 #include "SyntheticMarket.h"
-
-#include <CStyleSheetCenter.h>
+#include "ViewSettings.h"
 
 #include <QtCore/QHash>
 #include <QtWidgets/QTreeWidget>
@@ -75,8 +74,7 @@ void TreeWidgetSubject::fill()
 void TreeWidgetSubject::build()
 {
     m_tree = std::make_unique<ExposedTreeWidget>();
-    m_tree->setHeaderHidden(true);
-    m_tree->setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeView, nullptr));
+    applyViewSettings(m_tree.get());
     fill();
 }
 

@@ -24,6 +24,7 @@ void CMarketDataStore::reset()
     m_lists.clear();
     m_names.reset();
     m_attributes.clear();
+    forgetLastLookUp();
     m_byKey.clear();
     m_byKeyValid = false;
 }
@@ -68,12 +69,26 @@ std::string CMarketDataStore::attributeKey(const std::string &market, const std:
 const CMarketDataStore::Attributes *CMarketDataStore::attributes(const std::string &market,
                                                                  const std::string &code) const
 {
+    if (m_lastValid && code == m_lastCode && market == m_lastMarket)
+        return m_lastAttributes;
     const auto it = m_attributes.find(attributeKey(market, code));
-    return it == m_attributes.end() ? nullptr : &it->second;
+    m_lastAttributes = it == m_attributes.end() ? nullptr : &it->second;
+    m_lastMarket = market;
+    m_lastCode = code;
+    m_lastValid = true;
+    return m_lastAttributes;
+}
+
+void CMarketDataStore::forgetLastLookUp()
+{
+    // Entries are added, replaced or dropped: a remembered answer may be stale.
+    m_lastValid = false;
+    m_lastAttributes = nullptr;
 }
 
 void CMarketDataStore::setTypes(const std::string &market, const std::string &code, std::vector<int> types)
 {
+    forgetLastLookUp();
     m_attributes[attributeKey(market, code)].types = std::move(types);
 }
 
@@ -85,6 +100,7 @@ bool CMarketDataStore::hasType(int type, const std::string &market, const std::s
 
 void CMarketDataStore::setIndex(const std::string &market, const std::string &code, bool index)
 {
+    forgetLastLookUp();
     m_attributes[attributeKey(market, code)].index = index;
 }
 
@@ -249,6 +265,7 @@ bool CMarketDataStore::loadData(const QByteArray &json, QString *error)
     m_lists = std::move(lists);
     m_names = std::move(names);
     m_attributes = std::move(attributes);
+    forgetLastLookUp();
     m_byKey.clear();
     m_byKeyValid = false;
     return true;

@@ -81,9 +81,18 @@ private:
     static std::string attributeKey(const std::string &market, const std::string &code);
     const Attributes *attributes(const std::string &market, const std::string &code) const;
 
+    void forgetLastLookUp();
+
     InstrumentLists m_lists;
     std::optional<CMarketNameConfig> m_names;
     std::unordered_map<std::string, Attributes> m_attributes;
+    // The last instrument looked up and its entry (null: none): a caller
+    // asks up to eight questions about one record in a row, and this answers
+    // all but the first without building a key or hashing it.
+    mutable std::string m_lastMarket;
+    mutable std::string m_lastCode;
+    mutable const Attributes *m_lastAttributes = nullptr;
+    mutable bool m_lastValid = false;
     // Built on the first look-up after the lists change.
     mutable std::unordered_map<std::string, std::shared_ptr<CInstrumentDetail>> m_byKey;
     mutable bool m_byKeyValid = false;

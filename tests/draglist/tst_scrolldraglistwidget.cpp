@@ -57,6 +57,8 @@ private slots:
     void resizeFitsTheBar_data();
     void resizeFitsTheBar();
     void contentChangesWaitForTheNextResize();
+    void contentPastTheIntRangeFillsTheBar_data();
+    void contentPastTheIntRangeFillsTheBar();
     void movingTheBarScrollsTheList_data();
     void movingTheBarScrollsTheList();
     void draggingTheHandleScrollsTheListAlong();
@@ -230,6 +232,45 @@ void TestScrollDragListWidget::contentChangesWaitForTheNextResize()
     QVERIFY(bar()->isVisibleTo(m_panel));
     QCOMPARE(bar()->maximum(), 500);
     QCOMPARE(bar()->pageStep(), 408);
+}
+
+void TestScrollDragListWidget::contentPastTheIntRangeFillsTheBar_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("rowHeight");
+    QTest::addColumn<int>("maximum");  // of a panel 400 pixels high
+
+    const int intMax = std::numeric_limits<int>::max();
+    QTest::newRow("one row of 2^30") << 1 << (1 << 30) << (1 << 30) - 400;
+    QTest::newRow("one row of INT_MAX") << 1 << intMax << intMax - 400;
+    // Past INT_MAX the content is as tall as the bar can reach.
+    QTest::newRow("two rows of 2^30") << 2 << (1 << 30) << intMax - 400;
+    QTest::newRow("three rows of 2^30") << 3 << (1 << 30) << intMax - 400;
+    QTest::newRow("1000 rows of INT_MAX") << 1000 << intMax << intMax - 400;
+}
+
+void TestScrollDragListWidget::contentPastTheIntRangeFillsTheBar()
+{
+    QFETCH(int, rows);
+    QFETCH(int, rowHeight);
+    QFETCH(int, maximum);
+
+    const RowHeightScope tallRows(rowHeight);
+    for (int row = 0; row < rows; ++row)
+        list()->addItem(QString::number(row));
+    m_panel->setGeometry(0, 0, kPanelWidth, 400);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+
+    QVERIFY(bar()->isVisibleTo(m_panel));
+    QCOMPARE(bar()->minimum(), 0);
+    QCOMPARE(bar()->maximum(), maximum);
+    QCOMPARE(bar()->pageStep(), 308);
+
+    // The end of the bar shows the end of what it reaches, painted.
+    bar()->setValue(bar()->maximum());
+    QCOMPARE(list()->scrollPosition(), maximum);
+    QVERIFY(!m_panel->grab().isNull());
 }
 
 void TestScrollDragListWidget::movingTheBarScrollsTheList_data()

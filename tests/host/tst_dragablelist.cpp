@@ -5,6 +5,7 @@
 // moves carry the pressed button.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include <CDragListGeometry.h>
 #include <CDragableList.h>
 #include <CUiResource.h>
 
@@ -35,6 +36,10 @@ private slots:
     void dragShowsWhereTheEntryWillLand();
     void hostEditsKeepTheOrder();
     void totalHeightCountsRowsAtTheCurrentRowHeight();
+    void rowArithmeticHoldsBeyondTheIntRange_data();
+    void rowArithmeticHoldsBeyondTheIntRange();
+    void tallRowsKeepTheirPlaces_data();
+    void tallRowsKeepTheirPlaces();
 
 private:
     CDragableList *m_list = nullptr;
@@ -169,6 +174,121 @@ void TestDragableList::totalHeightCountsRowsAtTheCurrentRowHeight()
     QCOMPARE(m_list->scrollPosition(), 0);
     m_list->setScrollPosition(30);
     QCOMPARE(m_list->scrollPosition(), 30);
+}
+
+void TestDragableList::rowArithmeticHoldsBeyondTheIntRange_data()
+{
+    // The list's arithmetic for counts that would take gigabytes of entries:
+    // 10^8 rows of 24 pixels are 2.4 * 10^9 pixels, past INT_MAX. The widget
+    // itself computes through the same geometry (tallRowsKeepTheirPlaces).
+    QTest::addColumn<qint64>("rows");
+    QTest::addColumn<int>("rowHeight");
+    QTest::addColumn<int>("scrollPosition");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<qint64>("contentHeight");
+    QTest::addColumn<int>("totalHeight");
+    QTest::addColumn<qint64>("rowAt");
+    QTest::addColumn<qint64>("dropSlot");
+    QTest::addColumn<qint64>("firstRow");
+    QTest::addColumn<qint64>("lastRow");  // of a widget 400 pixels high
+
+    const int intMax = std::numeric_limits<int>::max();
+    QTest::newRow("10^8 rows of 24 pixels, scrolled to the end of the bar")
+        << qint64(100000000) << 24 << intMax - 400 << 10 << qint64(2400000000) << intMax
+        << qint64(89478469) << qint64(89478469) << qint64(89478468) << qint64(89478485);
+    QTest::newRow("89,478,486 rows of 24 pixels: 17 pixels past INT_MAX")
+        << qint64(89478486) << 24 << intMax << -5 << qint64(2147483664) << intMax
+        << qint64(89478485) << qint64(89478485) << qint64(89478485) << qint64(89478485);
+    QTest::newRow("2 rows of 2^30 pixels")
+        << qint64(2) << (1 << 30) << intMax << 0 << (qint64(1) << 31) << intMax
+        << qint64(1) << qint64(2) << qint64(1) << qint64(1);
+    QTest::newRow("INT_MAX rows of INT_MAX pixels")
+        << qint64(intMax) << intMax << intMax << intMax << qint64(intMax) * intMax << intMax
+        << qint64(2) << qint64(2) << qint64(1) << qint64(1);
+    QTest::newRow("above the first row")
+        << qint64(6) << 24 << 0 << -10 << qint64(144) << 144
+        << qint64(-1) << qint64(0) << qint64(0) << qint64(5);
+    QTest::newRow("scrolled past the last row")
+        << qint64(3) << 24 << 1000 << 10 << qint64(72) << 72
+        << qint64(-1) << qint64(3) << qint64(41) << qint64(2);
+}
+
+void TestDragableList::rowArithmeticHoldsBeyondTheIntRange()
+{
+    QFETCH(qint64, rows);
+    QFETCH(int, rowHeight);
+    QFETCH(int, scrollPosition);
+    QFETCH(int, y);
+
+    const CDragListGeometry geometry(rows, rowHeight, scrollPosition);
+    QTEST(geometry.contentHeight(), "contentHeight");
+    QTEST(geometry.totalHeight(), "totalHeight");
+    QTEST(geometry.rowAt(y), "rowAt");
+    QTEST(geometry.dropSlotAt(y), "dropSlot");
+    QTEST(geometry.firstVisibleRow(), "firstRow");
+    QTEST(geometry.lastVisibleRow(400), "lastRow");
+}
+
+void TestDragableList::tallRowsKeepTheirPlaces_data()
+{
+    // Rows of 2^30 pixels: B covers content y 2^30..2^31 - 1 and C starts at
+    // 2^31, one past INT_MAX. Sums of a position, a y and half a row pass
+    // INT_MAX here.
+    QTest::addColumn<int>("scrollPosition");
+    QTest::addColumn<int>("pressY");
+    QTest::addColumn<int>("releaseY");
+    QTest::addColumn<int>("pressedRow");
+    QTest::addColumn<int>("indicatorY");  // where the drop line shows; -1: off screen
+
+    const int intMax = std::numeric_limits<int>::max();
+    const int midB = 3 << 29;  // 1.5 * 2^30
+    QTest::newRow("released below the middle of B") << midB - 120 << 60 << 200 << 1 << -1;
+    QTest::newRow("released above the middle of B") << midB - 120 << 200 << 60 << 1 << -1;
+    QTest::newRow("C pressed just past INT_MAX") << intMax - 119 << 200 << 10 << 2 << 120;
+    QTest::newRow("scrolled to INT_MAX") << intMax << 100 << 2 << 2 << 1;
+}
+
+void TestDragableList::tallRowsKeepTheirPlaces()
+{
+    QFETCH(int, scrollPosition);
+    QFETCH(int, pressY);
+    QFETCH(int, releaseY);
+    QFETCH(int, pressedRow);
+    QFETCH(int, indicatorY);
+
+    ui()->setSize(QStringLiteral("siz_list_row_height"), 1 << 30);
+    m_list->clear();
+    for (const QString &entry : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        m_list->addItem(entry);
+    m_list->setScrollPosition(scrollPosition);
+    const int totalHeight = m_list->totalHeight();
+    const qint64 contentHeight = m_list->contentHeight();
+    const int rowAtPress = m_list->rowAt(pressY);
+
+    // Only one row boundary at most is on screen, so every drag lands the
+    // entry where it was: it must not jump to the top.
+    QSignalSpy movedSpy(m_list, &CDragableList::sigItemMoved);
+    const QPoint press(40, pressY);
+    const QPoint release(40, releaseY);
+    QTest::mousePress(m_list, Qt::LeftButton, Qt::NoModifier, press);
+    QTest::mouseMove(m_list, (press + release) / 2);
+    QTest::mouseMove(m_list, release);
+    const QImage during = m_list->grab().toImage();
+    QTest::mouseRelease(m_list, Qt::LeftButton, Qt::NoModifier, release);
+    ui()->setSize(QStringLiteral("siz_list_row_height"), 24);
+
+    QCOMPARE(totalHeight, std::numeric_limits<int>::max());
+    QCOMPARE(contentHeight, qint64(3) << 30);
+    QCOMPARE(rowAtPress, pressedRow);
+    QCOMPARE(m_list->items().join(QString()), QStringLiteral("ABC"));
+    QCOMPARE(movedSpy.count(), 0);
+    const QRgb highlight = ui()->color(QStringLiteral("highlight")).rgb();
+    int linesShown = 0;
+    for (int y = 0; y < during.height(); ++y)
+        linesShown += during.pixel(100, y) == highlight;
+    QCOMPARE(linesShown > 0, indicatorY >= 0);
+    if (indicatorY >= 0)
+        QCOMPARE(during.pixel(100, indicatorY), highlight);
 }
 
 QTEST_MAIN(TestDragableList)

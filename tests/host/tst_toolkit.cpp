@@ -81,6 +81,8 @@ private slots:
     void eventsStayInsideTheirWindow();
     void everyLiveHandlerHearsOfChanges();
     void sizesComeFromTheTableAtTheCurrentScale();
+    void scaleAndSizesStayInRange_data();
+    void scaleAndSizesStayInRange();
     void treeStyleFollowsTheTheme();
     void attachWidgetGivesScrollAreasTheToolkitBars();
     void checkIndicatorIsFoundOnlyWhereDrawn();
@@ -161,6 +163,52 @@ void ToolkitTest::sizesComeFromTheTableAtTheCurrentScale()
     QCOMPARE(ui->getSize(QStringLiteral("siz_test")), 60);
     ui->setScale(1.0);
     QCOMPARE(ui->getSize(QStringLiteral("siz_test")), 40);
+}
+
+void ToolkitTest::scaleAndSizesStayInRange_data()
+{
+    QTest::addColumn<double>("requested");
+    QTest::addColumn<int>("tableEntry");
+    QTest::addColumn<double>("scale");  // what the resource then holds
+    QTest::addColumn<int>("size");      // getSize of the entry
+    QTest::addColumn<int>("notices");   // scaleChanged() calls
+
+    const double inf = std::numeric_limits<double>::infinity();
+    const int intMax = std::numeric_limits<int>::max();
+    QTest::newRow("in range") << 2.0 << 24 << 2.0 << 48 << 1;
+    QTest::newRow("huge: the largest scale") << 1e9 << 24 << 8.0 << 192 << 1;
+    QTest::newRow("infinite: the largest scale") << inf << 24 << 8.0 << 192 << 1;
+    QTest::newRow("tiny: the smallest scale") << 1e-9 << 24 << 0.25 << 6 << 1;
+    QTest::newRow("zero: unchanged") << 0.0 << 24 << 1.0 << 24 << 0;
+    QTest::newRow("negative: unchanged") << -2.0 << 24 << 1.0 << 24 << 0;
+    QTest::newRow("NaN: unchanged") << std::numeric_limits<double>::quiet_NaN() << 24 << 1.0 << 24 << 0;
+    QTest::newRow("2^30 at the largest scale: clamped to the int range")
+        << 8.0 << (1 << 30) << 8.0 << intMax << 1;
+    QTest::newRow("most negative entry at the largest scale")
+        << 8.0 << std::numeric_limits<int>::min() << 8.0 << std::numeric_limits<int>::min() << 1;
+}
+
+void ToolkitTest::scaleAndSizesStayInRange()
+{
+    QFETCH(double, requested);
+    QFETCH(int, tableEntry);
+    QFETCH(double, scale);
+    QFETCH(int, size);
+    QFETCH(int, notices);
+
+    CUiResource *ui = CSingletonT<CUiResource>::instance();
+    QCOMPARE(ui->scale(), 1.0);
+    ui->setSize(QStringLiteral("siz_test"), tableEntry);
+    ThemeCounter handler;
+
+    ui->setScale(requested);
+    const double heldScale = ui->scale();
+    const int heldSize = ui->getSize(QStringLiteral("siz_test"));
+    ui->setScale(1.0);
+
+    QCOMPARE(heldScale, scale);
+    QCOMPARE(heldSize, size);
+    QCOMPARE(handler.scales, notices + (notices ? 1 : 0));  // and back to 1.0
 }
 
 void ToolkitTest::treeStyleFollowsTheTheme()

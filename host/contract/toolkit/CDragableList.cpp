@@ -1,5 +1,6 @@
 #include "CDragableList.h"
 
+#include "CDragListGeometry.h"
 #include "CUiResource.h"
 
 #include <QtGui/QMouseEvent>
@@ -66,9 +67,19 @@ int CDragableList::rowHeight() const
     return qMax(1, CSingletonT<CUiResource>::instance()->getSize(QStringLiteral("siz_list_row_height")));
 }
 
+CDragListGeometry CDragableList::geometryNow() const
+{
+    return CDragListGeometry(count(), rowHeight(), m_scrollPosition);
+}
+
 int CDragableList::totalHeight() const
 {
-    return count() * rowHeight();
+    return geometryNow().totalHeight();
+}
+
+qint64 CDragableList::contentHeight() const
+{
+    return geometryNow().contentHeight();
 }
 
 void CDragableList::setScrollPosition(int position)
@@ -82,23 +93,18 @@ void CDragableList::setScrollPosition(int position)
 
 int CDragableList::rowAt(int y) const
 {
-    const int contentY = y + m_scrollPosition;
-    if (contentY < 0)
-        return -1;
-    const int row = contentY / rowHeight();
-    return row < count() ? row : -1;
+    // Both results lie in -1..count(), so they fit an int.
+    return int(geometryNow().rowAt(y));
 }
 
 int CDragableList::dropSlotAt(int y) const
 {
-    const int height = rowHeight();
-    const int slot = (y + m_scrollPosition + height / 2) / height;
-    return qBound(0, slot, count());
+    return int(geometryNow().dropSlotAt(y));
 }
 
 QSize CDragableList::sizeHint() const
 {
-    return QSize(kPreferredWidth, kPreferredRows * rowHeight());
+    return QSize(kPreferredWidth, CDragListGeometry(kPreferredRows, rowHeight(), 0).totalHeight());
 }
 
 void CDragableList::paintEvent(QPaintEvent *event)
@@ -108,16 +114,18 @@ void CDragableList::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.fillRect(rect(), ui->color(QStringLiteral("background")));
 
-    const int height = rowHeight();
-    const int first = m_scrollPosition / height;
-    const int last = qMin(count() - 1, (m_scrollPosition + this->height()) / height);
+    const CDragListGeometry rows = geometryNow();
+    const qint64 first = rows.firstVisibleRow();
+    const qint64 last = rows.lastVisibleRow(this->height());
     const QColor border = ui->color(QStringLiteral("border"));
     const QColor text = ui->color(QStringLiteral("text"));
     QColor dragged = ui->color(QStringLiteral("highlight"));
     dragged.setAlpha(60);
 
-    for (int row = first; row <= last; ++row) {
-        const QRect rowRect(0, row * height - m_scrollPosition, width(), height);
+    for (qint64 row = first; row <= last; ++row) {
+        const int top = rows.toPaintY(rows.rowTop(row), this->height());
+        const int bottom = rows.toPaintY(rows.rowTop(row + 1), this->height());
+        const QRect rowRect(0, top, width(), bottom - top);
         if (m_dragging && row == m_pressedRow)
             painter.fillRect(rowRect, dragged);
         painter.setPen(border);
@@ -125,14 +133,15 @@ void CDragableList::paintEvent(QPaintEvent *event)
         painter.setPen(text);
         painter.drawText(rowRect.adjusted(kTextIndent, 0, -kTextIndent, 0),
                          Qt::AlignLeft | Qt::AlignVCenter,
-                         fontMetrics().elidedText(m_items.at(row), Qt::ElideRight,
+                         fontMetrics().elidedText(m_items.at(int(row)), Qt::ElideRight,
                                                   rowRect.width() - 2 * kTextIndent));
     }
 
     if (m_dragging && m_dropSlot >= 0) {
-        const int y = m_dropSlot * height - m_scrollPosition;
-        painter.fillRect(QRect(0, y - kIndicatorWidth / 2, width(), kIndicatorWidth),
-                         ui->color(QStringLiteral("highlight")));
+        const qint64 y = rows.toWidget(rows.rowTop(m_dropSlot));
+        if (y >= -kIndicatorWidth && y <= this->height() + kIndicatorWidth)
+            painter.fillRect(QRect(0, int(y) - kIndicatorWidth / 2, width(), kIndicatorWidth),
+                             ui->color(QStringLiteral("highlight")));
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+class CDragListGeometry;
+
 /**
  * @brief The toolkit's drag list: a list of text entries that the user
  * reorders by dragging them with the mouse.
@@ -44,8 +46,14 @@ public:
 
     /** Height of one row in pixels. */
     int rowHeight() const;
-    /** Height of all entries together in pixels: count() rows of rowHeight(). */
+    /**
+     * Height of all entries together in pixels, count() rows of rowHeight(),
+     * clamped to INT_MAX, the most a scroll bar's range can hold: of a
+     * longer content only the first INT_MAX pixels can be scrolled to.
+     */
     int totalHeight() const;
+    /** Height of all entries together in pixels, exact. */
+    qint64 contentHeight() const;
 
     /**
      * Scrolls the content so that its pixel row @p position is at the top of
@@ -73,6 +81,8 @@ protected:
     void scaleChanged() override;
 
 private:
+    /** The rows as they stand now: count, current row height, scroll position. */
+    CDragListGeometry geometryNow() const;
     /** The gap between rows (0..count()) nearest to the widget's y coordinate @p y. */
     int dropSlotAt(int y) const;
     void endDrag();

@@ -5,6 +5,8 @@
 #include <QtCore/QtMath>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <unordered_set>
 #include <vector>
 
@@ -54,7 +56,10 @@ int CUiResource::getSize(const QString &key) const
     const auto it = m_sizes.constFind(key);
     if (it == m_sizes.constEnd())
         return 0;
-    return qRound(it.value() * m_scale);
+    // A large entry at a large scale would not fit an int: the product is
+    // clamped to the int range before it is rounded.
+    const double pixels = std::round(it.value() * m_scale);
+    return int(qBound<double>(std::numeric_limits<int>::min(), pixels, std::numeric_limits<int>::max()));
 }
 
 void CUiResource::setSize(const QString &key, int pixels)
@@ -72,7 +77,10 @@ void CUiResource::setTheme(ETheme theme)
 
 void CUiResource::setScale(double scale)
 {
-    if (!(scale > 0.0) || qFuzzyCompare(scale, m_scale))
+    if (!(scale > 0.0))
+        return;
+    scale = qBound(kMinimumScale, scale, kMaximumScale);
+    if (qFuzzyCompare(scale, m_scale))
         return;
     m_scale = scale;
     notifyAll(ENotice::Scale);

@@ -28,7 +28,7 @@ public:
     CUiResource(const CUiResource &) = delete;
     CUiResource &operator=(const CUiResource &) = delete;
 
-    /** Size in pixels for @p key at the current scale; 0 for an unknown key. */
+    /** Size in pixels for @p key at the current scale, clamped to the int range; 0 for an unknown key. */
     int getSize(const QString &key) const;
     /** Adds or replaces an entry of the size table (unscaled pixels). */
     void setSize(const QString &key, int pixels);
@@ -37,8 +37,16 @@ public:
     /** Switches theme and calls themeChanged() on every handler (if it changed). */
     void setTheme(ETheme theme);
 
+    /** The range of scales: a quarter of the table's sizes up to eight times them. */
+    static constexpr double kMinimumScale = 0.25;
+    static constexpr double kMaximumScale = 8.0;
+
     double scale() const { return m_scale; }
-    /** Changes the scale and calls scaleChanged() on every handler (if it changed). */
+    /**
+     * Changes the scale and calls scaleChanged() on every handler (if it
+     * changed). A scale outside kMinimumScale..kMaximumScale is taken as the
+     * nearer end of that range; zero, a negative scale or NaN changes nothing.
+     */
     void setScale(double scale);
 
     QFont fixFont() const { return m_fixFont; }
