@@ -7,7 +7,6 @@
 #include <CBaseWidget.h>
 
 #include <QtCore/QList>
-#include <QtCore/QMap>
 #include <QtCore/QModelIndex>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -16,13 +15,12 @@
 #include <memory>
 
 class QStandardItem;
-class QStandardItemModel;
-class QTreeView;
 struct CInstrumentDetail;
 struct RPCHistoryDataParamD;
 
 namespace TC {
 
+class CStockTreeWidgetPrivate;
 class CSuppleDialogTreeItem;
 
 /**
@@ -121,19 +119,10 @@ protected:
 
 private:
     void createModel();
-    void emptyModel();
-    void discardHistoryRoot();
 
-    QMap<QString, CSuppleDialogTreeItem *> m_marketItems;
-    QMap<QString, QString> m_marketNames;
-    QTreeView *m_treeView;
-    QStandardItemModel *m_model;
-    QMap<QString, CSuppleDialogTreeItem *> m_addedItems;
-    QMap<QString, CSuppleDialogTreeItem *> m_addedData;
-    bool m_hasHistoryContracts;
-    CSuppleDialogTreeItem *m_historyRoot;
-    EStockListFilterType m_filterType;
-    bool m_showInstruments;
+    // Everything else the widget holds; the layout of this class stays the
+    // same whatever the implementation keeps.
+    const std::unique_ptr<CStockTreeWidgetPrivate> d;
 };
 
 } // namespace TC

@@ -1,10 +1,11 @@
 // The widget's shell: construction, the view, the small public operations.
 #include "CStockTreeWidget.h"
 
+#include "CStockTreeWidgetPrivate.h"
 #include "CSuppleDialogTreeItem.h"
 #include "CheckStatePropagator.h"
+#include "StockTreeTexts.h"
 
-#include <CMarketNameConfig.h>
 #include <CStandScrollBar.h>
 #include <CStyleSheetCenter.h>
 
@@ -15,74 +16,49 @@
 namespace TC {
 
 CStockTreeWidget::CStockTreeWidget(QWidget *parent, bool showInstruments)
-    : CBaseWidget(QStringLiteral("common_ui_widget"), false, parent)
-    , m_treeView(nullptr)
-    , m_model(nullptr)
-    , m_hasHistoryContracts(false)
-    , m_historyRoot(nullptr)
-    , m_filterType(eFilterAll)
-    , m_showInstruments(showInstruments)
+    : CBaseWidget(StockTreeTexts::kWidgetName, false, parent)
+    , d(new CStockTreeWidgetPrivate(showInstruments))
 {
-    // The names are read once; later changes of the host's table are not seen.
-    if (const CMarketNameConfig *names = getMarketNameConfig())
-        m_marketNames = names->getDataMap();
-
     createUi();
-    m_treeView->setHeaderHidden(true);
-    connect(m_treeView, &QTreeView::clicked, this, &CStockTreeWidget::slotItemClicked);
-    if (m_treeView)
-        m_treeView->setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeView, nullptr));
+    d->m_treeView->setHeaderHidden(true);
+    // The delegate takes a press on a check box for itself, so the view does
+    // not move its current row there; the click does, before the host hears
+    // of it, so that Space afterwards toggles the row just clicked.
+    QTreeView *view = d->m_treeView;
+    connect(view, &QTreeView::clicked, view, [view](const QModelIndex &index) { view->setCurrentIndex(index); });
+    connect(d->m_treeView, &QTreeView::clicked, this, &CStockTreeWidget::slotItemClicked);
+    d->m_treeView->setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeView, nullptr));
 }
 
-CStockTreeWidget::~CStockTreeWidget()
-{
-    // An expired-contracts node that never reached a model belongs to nobody else.
-    discardHistoryRoot();
-    if (m_treeView) {
-        m_treeView->deleteLater();
-        m_treeView = nullptr;
-    }
-    if (m_model) {
-        m_model->deleteLater();
-        m_model = nullptr;
-    }
-}
+// The view and the model are children of the widget and die with it; the
+// private part frees an expired-contracts node that never reached the model.
+CStockTreeWidget::~CStockTreeWidget() = default;
 
 void CStockTreeWidget::createUi()
 {
-    m_treeView = new QTreeView(this);
+    d->m_treeView = new QTreeView(this);
     // Every row is one line of text with a check box, of the height the
     // style sheet fixes: the view need not measure rows one by one, which
     // keeps changes to thousands of shown rows from costing a text layout each.
-    m_treeView->setUniformRowHeights(true);
+    d->m_treeView->setUniformRowHeights(true);
     createTree();
-    if (m_treeView)
-        CStandScrollBar::attachWidget(this, m_treeView, true, true);
+    CStandScrollBar::attachWidget(this, d->m_treeView, true, true);
 
     auto *layout = new QHBoxLayout;
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_treeView, 0);
+    layout->addWidget(d->m_treeView, 0);
     setLayout(layout);
 }
 
 void CStockTreeWidget::createModel()
 {
-    m_model = new QStandardItemModel(m_treeView);
-    new CheckStatePropagator(m_model);
-    connect(m_model, &QStandardItemModel::itemChanged, this, &CStockTreeWidget::slotItemChanged);
+    d->m_model = new QStandardItemModel(d->m_treeView);
+    new CheckStatePropagator(d->m_model);
+    connect(d->m_model, &QStandardItemModel::itemChanged, this, &CStockTreeWidget::slotItemChanged);
 }
 
-void CStockTreeWidget::discardHistoryRoot()
-{
-    // Called before the model is emptied, while the node's model link can
-    // still be trusted: a node in a model dies with it, any other is ours.
-    if (m_historyRoot && !m_historyRoot->model())
-        delete m_historyRoot;
-    m_historyRoot = nullptr;
-}
-
-void CStockTreeWidget::emptyModel()
+void CStockTreeWidgetPrivate::emptyModel()
 {
     m_marketItems.clear();
     m_addedData.clear();
@@ -94,7 +70,7 @@ void CStockTreeWidget::emptyModel()
 
 void CStockTreeWidget::clear()
 {
-    emptyModel();
+    d->emptyModel();
 }
 
 void CStockTreeWidget::reload()
@@ -104,20 +80,18 @@ void CStockTreeWidget::reload()
 
 void CStockTreeWidget::clearSelection()
 {
-    if (m_treeView)
-        m_treeView->clearSelection();
+    d->m_treeView->clearSelection();
 }
 
 void CStockTreeWidget::setEnable(bool enable)
 {
-    if (m_treeView)
-        m_treeView->setEnabled(enable);
+    d->m_treeView->setEnabled(enable);
 }
 
 EStockListFilterType CStockTreeWidget::setFilterID(EStockListFilterType filter)
 {
-    const EStockListFilterType previous = m_filterType;
-    m_filterType = filter;
+    const EStockListFilterType previous = d->m_filterType;
+    d->m_filterType = filter;
     return previous;
 }
 
@@ -128,8 +102,7 @@ void CStockTreeWidget::slotItemClicked(QModelIndex)
 
 void CStockTreeWidget::themeChanged()
 {
-    if (m_treeView)
-        m_treeView->setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeView, nullptr));
+    d->m_treeView->setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeView, nullptr));
 }
 
 } // namespace TC

@@ -1,5 +1,7 @@
 #include "CheckKeyIndex.h"
 
+#include "StockTreeTexts.h"
+
 #include <QtGui/QStandardItem>
 
 namespace TC {
@@ -21,8 +23,8 @@ CheckKeyIndex::CheckKeyIndex(const QVector<QString> &keys, const QString &shName
     m_next.resize(size_t(size));
     m_qualifier.resize(size_t(size));
     m_taken.assign(size_t(size), false);
-    const QLatin1String sh("SH");
-    const QLatin1String sz("SZ");
+    const QLatin1String sh = StockTreeTexts::kShanghai;
+    const QLatin1String sz = StockTreeTexts::kShenzhen;
     for (int i = 0; i < size; ++i) {
         const QString &key = keys.at(i);
         Occurrences *occurrences = &m_byText[key];

@@ -1,6 +1,7 @@
 // Rows that the host adds: instruments (keyed by instrument key) and plain entries (keyed by text).
 #include "CStockTreeWidget.h"
 
+#include "CStockTreeWidgetPrivate.h"
 #include "TreeNodes.h"
 
 #include <CInstrumentDetail.h>
@@ -16,20 +17,7 @@
 
 namespace TC {
 
-namespace {
-
-// A new top-level row with its state set before it enters the model, so
-// adding it reports no change.
-CSuppleDialogTreeItem *createAddedRow(const QString &text, Qt::CheckState state)
-{
-    auto *item = new CSuppleDialogTreeItem(text);
-    item->setCheckable(true);
-    item->setCheckState(state);
-    item->setFlags(TreeNodes::kNodeFlags);
-    return item;
-}
-
-void removeRows(QStandardItemModel *model, QMap<QString, CSuppleDialogTreeItem *> &rows)
+void StockTreeAddedRows::removeRows(QStandardItemModel *model, QMap<QString, CSuppleDialogTreeItem *> &rows)
 {
     // One row at a time, from the last up. Removing a row moves every row
     // behind it, so walking the map in key order (which mostly is row order)
@@ -46,46 +34,46 @@ void removeRows(QStandardItemModel *model, QMap<QString, CSuppleDialogTreeItem *
     rows.clear();
 }
 
-} // namespace
-
+// Added rows get their state before they enter the model, so adding one
+// reports no change.
 void CStockTreeWidget::addItem(QVector<std::shared_ptr<CInstrumentDetail>> &details)
 {
-    if (!m_model)
+    if (!d->m_model)
         return;
     for (int i = 0; i < details.size(); ++i) {
         const std::shared_ptr<CInstrumentDetail> &record = details.at(i);
         if (!record)
             continue;
         const QString key = sToQs(kqStockKey(record->marketCode, record->instrumentCode));
-        if (m_addedItems.contains(key))
+        if (d->m_addedItems.contains(key))
             continue;
-        const QString text = sToQs(record->instrumentCode) + QLatin1Char(' ') + sToQs(record->instrumentName);
-        CSuppleDialogTreeItem *item = createAddedRow(text, Qt::Checked);
-        m_model->appendRow(item);
-        m_addedItems.insert(key, item);
+        CSuppleDialogTreeItem *item = TreeNodes::create(
+            TreeNodes::instrumentText(record->instrumentCode, record->instrumentName), Qt::Checked);
+        d->m_model->appendRow(item);
+        d->m_addedItems.insert(key, item);
     }
 }
 
 void CStockTreeWidget::addData(QString text, bool checked)
 {
-    if (!m_model)
+    if (!d->m_model)
         return;
     const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
-    const auto existing = m_addedData.constFind(text);
-    if (existing != m_addedData.constEnd()) {
+    const auto existing = d->m_addedData.constFind(text);
+    if (existing != d->m_addedData.constEnd()) {
         existing.value()->setCheckable(true);
         existing.value()->setCheckState(state);
         return;
     }
-    CSuppleDialogTreeItem *item = createAddedRow(text, state);
-    m_model->appendRow(item);
-    m_addedData.insert(text, item);
+    CSuppleDialogTreeItem *item = TreeNodes::create(text, state);
+    d->m_model->appendRow(item);
+    d->m_addedData.insert(text, item);
 }
 
 QList<QString> CStockTreeWidget::getAddDataList()
 {
     QList<QString> texts;
-    for (auto it = m_addedData.constBegin(); it != m_addedData.constEnd(); ++it) {
+    for (auto it = d->m_addedData.constBegin(); it != d->m_addedData.constEnd(); ++it) {
         if (it.value()->checkState() == Qt::Checked)
             texts.append(it.key());
     }
@@ -96,7 +84,7 @@ QVector<std::shared_ptr<CInstrumentDetail>> CStockTreeWidget::getAddStockDetailL
 {
     QVector<std::shared_ptr<CInstrumentDetail>> records;
     const DataCenter *center = CManualSingletonT<DataCenter>::instance();
-    for (auto it = m_addedItems.constBegin(); it != m_addedItems.constEnd(); ++it) {
+    for (auto it = d->m_addedItems.constBegin(); it != d->m_addedItems.constEnd(); ++it) {
         if (it.value()->checkState() != Qt::Checked)
             continue;
         if (std::shared_ptr<CInstrumentDetail> record = center->getInstrument(it.key().toUtf8().toStdString()))
@@ -107,16 +95,16 @@ QVector<std::shared_ptr<CInstrumentDetail>> CStockTreeWidget::getAddStockDetailL
 
 void CStockTreeWidget::clearAddItem()
 {
-    if (m_model)
-        removeRows(m_model, m_addedItems);
-    m_addedItems.clear();
+    if (d->m_model)
+        StockTreeAddedRows::removeRows(d->m_model, d->m_addedItems);
+    d->m_addedItems.clear();
 }
 
 void CStockTreeWidget::clearAddData()
 {
-    if (m_model)
-        removeRows(m_model, m_addedData);
-    m_addedData.clear();
+    if (d->m_model)
+        StockTreeAddedRows::removeRows(d->m_model, d->m_addedData);
+    d->m_addedData.clear();
 }
 
 } // namespace TC

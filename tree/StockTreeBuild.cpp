@@ -1,10 +1,13 @@
 // Building the tree from the host's instrument lists.
 #include "CStockTreeWidget.h"
 
+#include "CStockTreeWidgetPrivate.h"
 #include "CheckStatePropagator.h"
+#include "StockTreeTexts.h"
 #include "TreeNodes.h"
 
 #include <CInstrumentDetail.h>
+#include <CMarketNameConfig.h>
 #include <StockListQuery.h>
 #include <StockTypeCenter.h>
 #include <StringConvert.h>
@@ -23,16 +26,10 @@ namespace {
 // Five list codes name a market differently from the name table.
 std::string toMarketKey(const std::string &code)
 {
-    if (code == "SF")
-        return "SHFE";
-    if (code == "DF")
-        return "DCE";
-    if (code == "ZF")
-        return "CZCE";
-    if (code == "IF")
-        return "CFFEX";
-    if (code == "HKEX")
-        return "HKIF";
+    for (const StockTreeTexts::MarketKeyAlias &alias : StockTreeTexts::kMarketKeyAliases) {
+        if (code == alias.listCode)
+            return alias.marketKey;
+    }
     return code;
 }
 
@@ -40,30 +37,6 @@ std::string toMarketKey(const std::string &code)
 constexpr int kFundTypes[] = {StockTypeCenter::eTypeFund, StockTypeCenter::eTypeBond,
                               StockTypeCenter::eTypeRepo, StockTypeCenter::eTypeWarrant,
                               StockTypeCenter::eTypeEtf, StockTypeCenter::eTypeLof};
-
-const QString &stockCategoryText()
-{
-    static const QString text = QString::fromUtf8("股票");
-    return text;
-}
-
-const QString &expiredCategoryText()
-{
-    static const QString text = QString::fromUtf8("过期股票");
-    return text;
-}
-
-const QString &fundCategoryText()
-{
-    static const QString text = QString::fromUtf8("基金，债券，回购，权证，ETF");
-    return text;
-}
-
-const QString &indexCategoryText()
-{
-    static const QString text = QString::fromUtf8("指数");
-    return text;
-}
 
 // The host's predicates see the record's strings as the tree does: decoded
 // to a QString and encoded back. That round trip changes only strings that
@@ -87,6 +60,12 @@ private:
     const std::string &m_text;
     std::string m_converted;
 };
+
+// A category node of the "SH" and "SZ" markets, showing @p utf8.
+CSuppleDialogTreeItem *categoryNode(const char *utf8)
+{
+    return TreeNodes::create(QString::fromUtf8(utf8));
+}
 
 // The category of an SH or SZ instrument: 0 stocks, 1 funds, 2 indices, -1 none.
 int categoryOf(const CInstrumentDetail &record)
@@ -160,6 +139,12 @@ private:
 
 } // namespace
 
+StockTreeMarkets::StockTreeMarkets()
+{
+    if (const CMarketNameConfig *names = getMarketNameConfig())
+        m_marketNames = names->getDataMap();
+}
+
 void CStockTreeWidget::createTree()
 {
     std::map<std::string, std::vector<std::shared_ptr<CInstrumentDetail>>> lists;
@@ -167,16 +152,13 @@ void CStockTreeWidget::createTree()
     if (lists.empty())
         return;
 
-    if (!m_model)
+    if (!d->m_model)
         createModel();
-    emptyModel();
+    d->emptyModel();
 
-    const QString sh = QStringLiteral("SH");
-    const QString sz = QStringLiteral("SZ");
-    const QString hk = QStringLiteral("HK");
-    CheckStatePropagator *propagator = CheckStatePropagator::of(m_model);
+    CheckStatePropagator *propagator = CheckStatePropagator::of(d->m_model);
     const InstrumentRowMaker rows;
-    const int filter = int(m_filterType);
+    const int filter = int(d->m_filterType);
     const bool stockFilter = filter == eFilterStock || filter == eFilterStockWithExpired
         || filter == eFilterStockWithHK;
 
@@ -184,12 +166,12 @@ void CStockTreeWidget::createTree()
         const QString key = sToQs(toMarketKey(entry.first));
         if (key.isEmpty())
             continue;
-        const auto name = m_marketNames.constFind(key);
-        if (name == m_marketNames.constEnd())
+        const auto name = d->m_marketNames.constFind(key);
+        if (name == d->m_marketNames.constEnd())
             continue;
 
-        const bool isStockMarket = key == sh || key == sz;
-        if (stockFilter && !isStockMarket && !(key == hk && filter == eFilterStockWithHK))
+        const bool isStockMarket = key == StockTreeTexts::kShanghai || key == StockTreeTexts::kShenzhen;
+        if (stockFilter && !isStockMarket && !(key == StockTreeTexts::kHongKong && filter == eFilterStockWithHK))
             continue;
 
         CSuppleDialogTreeItem *market = TreeNodes::create(name.value());
@@ -198,19 +180,19 @@ void CStockTreeWidget::createTree()
         PendingChildren flat(market);
         PendingChildren categories[3];
         if (isStockMarket) {
-            categories[0] = PendingChildren(TreeNodes::create(stockCategoryText()));
+            categories[0] = PendingChildren(categoryNode(StockTreeTexts::kStockCategory));
             TreeNodes::appendUnder(market, categories[0].parent());
             if (filter == eFilterStockWithExpired)
-                TreeNodes::appendUnder(market, TreeNodes::create(expiredCategoryText()));
+                TreeNodes::appendUnder(market, categoryNode(StockTreeTexts::kExpiredCategory));
             if (!stockFilter) {
-                categories[1] = PendingChildren(TreeNodes::create(fundCategoryText()));
+                categories[1] = PendingChildren(categoryNode(StockTreeTexts::kFundCategory));
                 TreeNodes::appendUnder(market, categories[1].parent());
-                categories[2] = PendingChildren(TreeNodes::create(indexCategoryText()));
+                categories[2] = PendingChildren(categoryNode(StockTreeTexts::kIndexCategory));
                 TreeNodes::appendUnder(market, categories[2].parent());
             }
         }
 
-        if (m_showInstruments) {
+        if (d->m_showInstruments) {
             for (const auto &record : entry.second) {
                 if (!record)
                     continue;
@@ -237,14 +219,14 @@ void CStockTreeWidget::createTree()
             }
         }
 
-        m_marketItems.insert(key, market);
-        m_model->appendRow(market);
+        d->m_marketItems.insert(key, market);
+        d->m_model->appendRow(market);
     }
 
-    if (m_hasHistoryContracts)
+    if (d->m_hasHistoryContracts)
         addItemFutContracts();
 
-    m_treeView->setModel(m_model);
+    d->m_treeView->setModel(d->m_model);
     emit sigCreateTreeFinsh();
 }
 

@@ -5,9 +5,11 @@
 // linear in the number of nodes that change.
 #include "CStockTreeWidget.h"
 
+#include "CStockTreeWidgetPrivate.h"
 #include "CheckKeyIndex.h"
 #include "CheckStatePropagator.h"
 #include "PendingRowChanges.h"
+#include "StockTreeTexts.h"
 #include "TreeNodes.h"
 
 #include <QtGui/QStandardItemModel>
@@ -90,45 +92,45 @@ void CStockTreeWidget::slotItemChanged(QStandardItem *changed)
 
 void CStockTreeWidget::checkAll()
 {
-    asOneChange(m_model, [this] {
-        for (CSuppleDialogTreeItem *market : qAsConst(m_marketItems))
+    asOneChange(d->m_model, [this] {
+        for (CSuppleDialogTreeItem *market : qAsConst(d->m_marketItems))
             market->checkedAll();
-        for (CSuppleDialogTreeItem *item : qAsConst(m_addedItems))
+        for (CSuppleDialogTreeItem *item : qAsConst(d->m_addedItems))
             item->checkedAll();
-        for (CSuppleDialogTreeItem *item : qAsConst(m_addedData))
+        for (CSuppleDialogTreeItem *item : qAsConst(d->m_addedData))
             item->checkedAll();
-        if (m_hasHistoryContracts && m_historyRoot)
-            m_historyRoot->checkedAll();
+        if (d->m_hasHistoryContracts && d->m_historyRoot)
+            d->m_historyRoot->checkedAll();
     });
 }
 
 void CStockTreeWidget::unCheckAll()
 {
-    asOneChange(m_model, [this] {
-        for (CSuppleDialogTreeItem *market : qAsConst(m_marketItems))
+    asOneChange(d->m_model, [this] {
+        for (CSuppleDialogTreeItem *market : qAsConst(d->m_marketItems))
             market->unCheckedAll();
-        for (CSuppleDialogTreeItem *item : qAsConst(m_addedItems))
+        for (CSuppleDialogTreeItem *item : qAsConst(d->m_addedItems))
             item->unCheckedAll();
-        for (CSuppleDialogTreeItem *item : qAsConst(m_addedData))
+        for (CSuppleDialogTreeItem *item : qAsConst(d->m_addedData))
             item->unCheckedAll();
-        if (m_hasHistoryContracts && m_historyRoot)
-            m_historyRoot->unCheckedAll();
+        if (d->m_hasHistoryContracts && d->m_historyRoot)
+            d->m_historyRoot->unCheckedAll();
     });
 }
 
 void CStockTreeWidget::setItemChecked(QVector<QString> &keys)
 {
-    if (!m_model)
+    if (!d->m_model)
         return;
     // A look-up only: an unnamed market must not gain an empty name.
-    CheckKeyIndex index(keys, m_marketNames.value(QStringLiteral("SH")), m_marketNames.value(QStringLiteral("SZ")));
-    CheckStatePropagator *propagator = CheckStatePropagator::of(m_model);
-    asOneChange(m_model, [&] {
-        const int rows = m_model->rowCount();
-        const int columns = m_model->columnCount();
+    CheckKeyIndex index(keys, d->marketName(StockTreeTexts::kShanghai), d->marketName(StockTreeTexts::kShenzhen));
+    CheckStatePropagator *propagator = CheckStatePropagator::of(d->m_model);
+    asOneChange(d->m_model, [&] {
+        const int rows = d->m_model->rowCount();
+        const int columns = d->m_model->columnCount();
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column)
-                checkByKey(TreeNodes::asNode(m_model->item(row, column)), index, propagator);
+                checkByKey(TreeNodes::asNode(d->m_model->item(row, column)), index, propagator);
         }
     });
     index.writeBack(keys);
@@ -141,21 +143,18 @@ void CStockTreeWidget::setItemChecked(QVector<QString> &keys)
     QList<QStandardItem *> rows;
     rows.reserve(keys.size());
     for (const QString &key : qAsConst(keys)) {
-        auto *item = new CSuppleDialogTreeItem(key);
-        item->setCheckable(true);
-        item->setCheckState(Qt::Checked);
-        item->setFlags(TreeNodes::kNodeFlags);
+        CSuppleDialogTreeItem *item = TreeNodes::create(key, Qt::Checked);
         rows.append(item);
-        m_addedItems.insert(key.section(QLatin1Char(' '), 0, 0), item);
+        d->m_addedItems.insert(key.section(QLatin1Char(' '), 0, 0), item);
     }
-    m_model->invisibleRootItem()->appendRows(rows);
+    d->m_model->invisibleRootItem()->appendRows(rows);
 }
 
 void CStockTreeWidget::recursiveCheck(CSuppleDialogTreeItem *item, QVector<QString> &keys)
 {
     if (!item)
         return;
-    CheckKeyIndex index(keys, m_marketNames.value(QStringLiteral("SH")), m_marketNames.value(QStringLiteral("SZ")));
+    CheckKeyIndex index(keys, d->marketName(StockTreeTexts::kShanghai), d->marketName(StockTreeTexts::kShenzhen));
     CheckStatePropagator *propagator = CheckStatePropagator::of(item->model());
     asOneChange(item->model(), [&] { checkByKey(item, index, propagator); });
     index.writeBack(keys);

@@ -1,6 +1,8 @@
 // Replacing the tree by a flat list of markets chosen by the host.
 #include "CStockTreeWidget.h"
 
+#include "CStockTreeWidgetPrivate.h"
+#include "StockTreeTexts.h"
 #include "TreeNodes.h"
 
 #include <QtGui/QStandardItemModel>
@@ -10,29 +12,27 @@ namespace TC {
 
 void CStockTreeWidget::setCustomMarkets(const QStringList &markets)
 {
-    if (!m_model)
+    if (!d->m_model)
         createModel();
-    emptyModel();
+    d->emptyModel();
 
-    const QString interbank = QStringLiteral("IB");
-    const QString wind = QStringLiteral("WI");
     for (const QString &code : markets) {
         QString text = code;
         // A look-up only, under the code exactly as given: an unnamed code
         // must not gain an empty name for later builds.
-        const auto name = m_marketNames.constFind(code);
-        if (name != m_marketNames.constEnd())
+        const auto name = d->m_marketNames.constFind(code);
+        if (name != d->m_marketNames.constEnd())
             text += QLatin1Char(' ') + name.value();
-        else if (code == interbank)
-            text += QLatin1Char(' ') + QString::fromUtf8("银行间");
-        if (code == wind)
-            text += QLatin1Char(' ') + QString::fromUtf8("WIND指数");
+        else if (code == StockTreeTexts::kInterbank)
+            text += QLatin1Char(' ') + QString::fromUtf8(StockTreeTexts::kInterbankName);
+        if (code == StockTreeTexts::kWind)
+            text += QLatin1Char(' ') + QString::fromUtf8(StockTreeTexts::kWindName);
 
         CSuppleDialogTreeItem *node = TreeNodes::create(text);
-        m_marketItems.insert(code, node);
-        m_model->appendRow(node);
+        d->m_marketItems.insert(code, node);
+        d->m_model->appendRow(node);
     }
-    m_treeView->setModel(m_model);
+    d->m_treeView->setModel(d->m_model);
 }
 
 } // namespace TC

@@ -1,7 +1,9 @@
 // The node of expired, delisted and index contracts, and the history request built from it.
 #include "CStockTreeWidget.h"
 
+#include "CStockTreeWidgetPrivate.h"
 #include "HistoryContractCodes.h"
+#include "StockTreeTexts.h"
 #include "TreeNodes.h"
 
 #include <Configuration.h>
@@ -14,44 +16,51 @@
 
 namespace TC {
 
-namespace {
+StockTreeHistoryNode::~StockTreeHistoryNode()
+{
+    discardHistoryRoot();
+}
 
-const char kHistoryContractsFile[] = "../config/HistoryContracts.ini";
-const char kStockListKey[] = "stocklist";
+void StockTreeHistoryNode::discardHistoryRoot()
+{
+    // A node in a model dies with it, any other is ours.
+    if (m_historyRoot && !m_historyRoot->model())
+        delete m_historyRoot;
+    m_historyRoot = nullptr;
+}
 
-} // namespace
-
-void CStockTreeWidget::addItemFutContracts()
+void StockTreeHistoryNode::showHistoryContracts(QStandardItemModel *model, bool showInstruments)
 {
     m_hasHistoryContracts = true;
 
     // A node from an earlier call that never reached a model is not shown
     // anywhere and nothing else will free it.
     discardHistoryRoot();
-    m_historyRoot = TreeNodes::create(QString::fromUtf8("过期/退市/申万指数合约"));
+    m_historyRoot = TreeNodes::create(QString::fromUtf8(StockTreeTexts::kHistoryRoot));
 
-    const auto reader = std::make_unique<Configuration>(kHistoryContractsFile, true);
+    const auto reader = std::make_unique<Configuration>(StockTreeTexts::kHistoryContractsFile, true);
     reader->load(std::string());
     const std::vector<std::string> sections = reader->getSections();
     for (const std::string &name : sections) {
-        if (!m_showInstruments)
+        if (!showInstruments)
             continue;
         CSuppleDialogTreeItem *section = TreeNodes::create(sToQs(name).toUpper());
-        const QStringList codes = HistoryContracts::contractCodes(sToQs(reader->read(name, kStockListKey)));
+        const QStringList codes
+            = HistoryContracts::contractCodes(sToQs(reader->read(name, StockTreeTexts::kStockListKey)));
         for (const QString &code : codes)
             TreeNodes::appendUnder(section, TreeNodes::create(code));
         TreeNodes::appendUnder(m_historyRoot, section);
     }
 
-    if (m_model)
-        m_model->appendRow(m_historyRoot);
+    if (model)
+        model->appendRow(m_historyRoot);
 }
 
-bool CStockTreeWidget::reqHistoryFutContracts()
+bool StockTreeHistoryNode::anyContractChecked(bool showInstruments) const
 {
     if (!m_hasHistoryContracts || !m_historyRoot)
         return false;
-    if (!m_showInstruments)
+    if (!showInstruments)
         return m_historyRoot->checkState() == Qt::Checked;
     for (int s = 0; s < m_historyRoot->rowCount(); ++s) {
         const QStandardItem *section = m_historyRoot->child(s);
@@ -63,7 +72,7 @@ bool CStockTreeWidget::reqHistoryFutContracts()
     return false;
 }
 
-void CStockTreeWidget::fillHistroyFutContractsParam(RPCHistoryDataParamD &param)
+void StockTreeHistoryNode::fillParam(RPCHistoryDataParamD &param) const
 {
     if (!m_hasHistoryContracts || !m_historyRoot)
         return;
@@ -80,6 +89,21 @@ void CStockTreeWidget::fillHistroyFutContractsParam(RPCHistoryDataParamD &param)
         param.markets.push_back(section->text().toUpper().toUtf8().toStdString());
         param.stockLists.push_back(std::move(codes));
     }
+}
+
+void CStockTreeWidget::addItemFutContracts()
+{
+    d->showHistoryContracts(d->m_model, d->m_showInstruments);
+}
+
+bool CStockTreeWidget::reqHistoryFutContracts()
+{
+    return d->anyContractChecked(d->m_showInstruments);
+}
+
+void CStockTreeWidget::fillHistroyFutContractsParam(RPCHistoryDataParamD &param)
+{
+    d->fillParam(param);
 }
 
 } // namespace TC

@@ -15,11 +15,16 @@ namespace TreeNodes {
 // Selectable, user-checkable, enabled: no editing, no drag and drop, no tristate.
 constexpr Qt::ItemFlags kNodeFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
 
-/** A new unchecked, checkable node showing @p text. */
-inline CSuppleDialogTreeItem *create(const QString &text)
+/**
+ * A new checkable node showing @p text, in @p state. Every node of the tree
+ * is made here. A node that enters the model in its state reports no change.
+ */
+inline CSuppleDialogTreeItem *create(const QString &text, Qt::CheckState state = Qt::Unchecked)
 {
     auto *node = new CSuppleDialogTreeItem(text);
     node->setCheckable(true);
+    if (state != Qt::Unchecked)
+        node->setCheckState(state);
     node->setFlags(kNodeFlags);
     return node;
 }

@@ -5,6 +5,9 @@
 // way and at the end, to show that memory stays flat.
 //
 // Usage: tcsoak [--rounds N] [--seed S]      (defaults: 5000 rounds, seed 1)
+#include "ContractsFile.h"
+#include "InstrumentRecord.h"
+
 #include <CItemViewHitTest.h>
 #include <CInstrumentDetail.h>
 #include <CMarketDataStore.h>
@@ -48,14 +51,7 @@ long residentKilobytes()
     return -1;
 }
 
-std::shared_ptr<CInstrumentDetail> record(const std::string &market, const std::string &code, const std::string &name)
-{
-    auto r = std::make_shared<CInstrumentDetail>();
-    r->marketCode = market;
-    r->instrumentCode = code;
-    r->instrumentName = name;
-    return r;
-}
+using TestRecords::record;
 
 // Five markets of 300 instruments each; SH and SZ with stocks, funds and indices.
 void loadInstruments()
@@ -84,16 +80,11 @@ void loadInstruments()
     }
 }
 
-void writeContractsFile(const QTemporaryDir &dir)
+void writeContractsFile(ContractsFile &file)
 {
-    QDir(dir.path()).mkpath(QStringLiteral("bin"));
-    QDir(dir.path()).mkpath(QStringLiteral("config"));
-    QFile file(dir.filePath(QStringLiteral("config/HistoryContracts.ini")));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.write("[shfe]\nstocklist = cu2401, cu2402, au2312, ag2312\n[DCE]\nstocklist=m2401,m2403,i2401\n"
+                    "[SW]\nstocklist=801010,801020,801030,801040\n"))
         qFatal("tcsoak: cannot write the contracts file");
-    file.write("[shfe]\nstocklist = cu2401, cu2402, au2312, ag2312\n[DCE]\nstocklist=m2401,m2403,i2401\n"
-               "[SW]\nstocklist=801010,801020,801030,801040\n");
-    CConfigurationPaths::setBaseDirectory(dir.filePath(QStringLiteral("bin")).toStdString());
 }
 
 // A click on the check box of the row under a random point of the view, as a
@@ -212,8 +203,8 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    QTemporaryDir dir;
-    writeContractsFile(dir);
+    ContractsFile contracts;
+    writeContractsFile(contracts);
     loadInstruments();
 
     CStockTreeWidget tree;

@@ -5,6 +5,8 @@
 // model (so a failing comparison shows the whole tree), and clicks on rows and
 // check boxes as a user makes them.
 
+#include "InstrumentRecord.h"
+
 #include <CConfigurationPaths.h>
 #include <CItemViewHitTest.h>
 #include <CMarketDataStore.h>
@@ -35,15 +37,7 @@ struct Instrument
     bool index = false;
 };
 
-inline std::shared_ptr<CInstrumentDetail> record(const std::string &market, const std::string &code,
-                                                 const std::string &name)
-{
-    auto r = std::make_shared<CInstrumentDetail>();
-    r->marketCode = market;
-    r->instrumentCode = code;
-    r->instrumentName = name;
-    return r;
-}
+using TestRecords::record;
 
 inline void setMarket(const std::string &market, const std::vector<Instrument> &instruments)
 {

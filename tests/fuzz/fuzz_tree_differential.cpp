@@ -7,11 +7,9 @@
 // model of the tree's rules: every row's state, the keys left, the new rows,
 // the read-backs, the signals, and the consistency rule of the check states.
 // A difference aborts with the operations that led to it.
+#include "ContractsFile.h"
 #include "TreeDifferential.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
 #include <cstdint>
@@ -51,16 +49,10 @@ private:
 // "<dir>/bin" whose "../config/HistoryContracts.ini" holds a few contracts.
 QString contractsBase()
 {
-    static QTemporaryDir dir;
-    static const QString base = [] {
-        QDir(dir.path()).mkpath(QStringLiteral("bin"));
-        QDir(dir.path()).mkpath(QStringLiteral("config"));
-        QFile ini(dir.filePath(QStringLiteral("config/HistoryContracts.ini")));
-        if (ini.open(QIODevice::WriteOnly))
-            ini.write("[shfe]\nstocklist=cu2401, cu2402,,cu2401\n[dce]\nstocklist=m 2405\n");
-        return dir.filePath(QStringLiteral("bin"));
-    }();
-    return base;
+    static ContractsFile file;
+    static const bool written = file.write("[shfe]\nstocklist=cu2401, cu2402,,cu2401\n[dce]\nstocklist=m 2405\n");
+    Q_UNUSED(written)
+    return file.baseDirectory();
 }
 
 constexpr int kMaxSteps = 200;

@@ -2,6 +2,8 @@
 // instrument lists for the market-data store. Every case ends without a
 // crash, keeps whatever part of the input is usable and says what it dropped.
 // docs/robustness.md lists the outcomes.
+#include "InstrumentRecord.h"
+
 #include <CMarketDataStore.h>
 #include <Configuration.h>
 #include <DataCenter.h>
@@ -60,14 +62,7 @@ const QRegularExpression &readerWarning()
 
 CMarketDataStore *store() { return CSingletonT<CMarketDataStore>::instance(); }
 
-std::shared_ptr<CInstrumentDetail> record(const std::string &market, const std::string &code, const std::string &name)
-{
-    auto r = std::make_shared<CInstrumentDetail>();
-    r->marketCode = market;
-    r->instrumentCode = code;
-    r->instrumentName = name;
-    return r;
-}
+using TestRecords::record;
 
 std::shared_ptr<CInstrumentDetail> resolve(const std::string &market, const std::string &code)
 {

@@ -350,8 +350,8 @@ void TestToolkitControls::styleSheetsCarryTheColoursTheyName_data()
                                       << QStringLiteral("QWidget#dialog_title_bar { background: %1;")
                                       << QStringLiteral("title");
     QTest::newRow("tree selection") << int(SS_TreeView)
-                                    << QStringLiteral("QTreeView::item:selected { background: %1;")
-                                    << QStringLiteral("highlight");
+                                    << QStringLiteral("QTreeView::branch:selected { background: %1;")
+                                    << QStringLiteral("row_selected");
 }
 
 void TestToolkitControls::styleSheetsCarryTheColoursTheyName()

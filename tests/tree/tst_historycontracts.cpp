@@ -1,9 +1,8 @@
 // The expired-contracts node read from "../config/HistoryContracts.ini" and the history request.
-#include "TreeFixture.h"
+#include "ContractsFile.h"
+#include "TreeSuite.h"
 
 #include <RPCHistoryDataParamD.h>
-
-#include <QtTest/QAbstractItemModelTester>
 
 using namespace TreeFixture;
 using TC::CStockTreeWidget;
@@ -11,29 +10,6 @@ using TC::CStockTreeWidget;
 namespace {
 
 const char kRootText[] = "过期/退市/申万指数合约";
-
-// A directory "<tmp>/bin" whose "../config/HistoryContracts.ini" the reader finds.
-class ContractsFile
-{
-public:
-    ContractsFile() { QDir(m_dir.path()).mkpath(QStringLiteral("bin")); QDir(m_dir.path()).mkpath(QStringLiteral("config")); }
-    ~ContractsFile() { CConfigurationPaths::setBaseDirectory(std::string()); }
-
-    void write(const QByteArray &content)
-    {
-        QFile file(path());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-        file.close();
-        use();
-    }
-    void remove() { QFile::remove(path()); use(); }
-    void use() { CConfigurationPaths::setBaseDirectory(m_dir.filePath(QStringLiteral("bin")).toStdString()); }
-
-private:
-    QString path() const { return m_dir.filePath(QStringLiteral("config/HistoryContracts.ini")); }
-    QTemporaryDir m_dir;
-};
 
 std::vector<std::string> strings(const QStringList &list)
 {
@@ -50,7 +26,7 @@ QStandardItem *lastRow(QStandardItemModel *model)
 
 } // namespace
 
-class HistoryContractsTest : public QObject
+class HistoryContractsTest : public QObject, public TreeSuite
 {
     Q_OBJECT
 
@@ -71,35 +47,20 @@ private slots:
     void nodesThatNeverReachAModelAreFreed();
 
 private:
-    void makeTree(bool showInstruments = true);
-
     std::unique_ptr<ContractsFile> m_file;
-    std::unique_ptr<CStockTreeWidget> m_tree;
-    std::unique_ptr<QAbstractItemModelTester> m_tester;
-    QStandardItemModel *m_model = nullptr;
 };
 
 void HistoryContractsTest::init()
 {
     loadStandardData();
     m_file.reset(new ContractsFile);
-    m_file->write("[shfe]\nstocklist = cu2401, cu2402\n[DCE]\nstocklist=m2401\n[SW]\nstocklist=801010,801020\n");
+    QVERIFY(m_file->write("[shfe]\nstocklist = cu2401, cu2402\n[DCE]\nstocklist=m2401\n[SW]\nstocklist=801010,801020\n"));
 }
 
 void HistoryContractsTest::cleanup()
 {
-    m_tester.reset();
-    m_tree.reset();
+    dropTree();
     m_file.reset();
-}
-
-void HistoryContractsTest::makeTree(bool showInstruments)
-{
-    m_tester.reset();
-    m_tree.reset(new CStockTreeWidget(nullptr, showInstruments));
-    m_model = model(*m_tree);
-    if (m_model)
-        m_tester.reset(new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest));
 }
 
 void HistoryContractsTest::nodeFollowsTheFile_data()
@@ -135,7 +96,7 @@ void HistoryContractsTest::nodeFollowsTheFile()
     if (content == "<missing>")
         m_file->remove();
     else
-        m_file->write(content);
+        QVERIFY(m_file->write(content));
     makeTree();
     const int markets = m_model->rowCount();
     m_tree->addItemFutContracts();
@@ -191,7 +152,7 @@ void HistoryContractsTest::requestIsFilledBySectionAndAppends()
 
 void HistoryContractsTest::onlyContractsCount()
 {
-    m_file->write("[a]\nstocklist=x1,x2\n[empty]\n");
+    QVERIFY(m_file->write("[a]\nstocklist=x1,x2\n[empty]\n"));
     makeTree();
     m_tree->addItemFutContracts();
     // A checked section without contracts asks for nothing.
@@ -236,7 +197,7 @@ void HistoryContractsTest::everyBuildReAddsTheNodeUnchecked()
     QVERIFY(m_tree->reqHistoryFutContracts());
 
     // The file is read anew at each build.
-    m_file->write("[new]\nstocklist=n1\n");
+    QVERIFY(m_file->write("[new]\nstocklist=n1\n"));
     bool lastRowAtSignal = false;
     connect(m_tree.get(), &CStockTreeWidget::sigCreateTreeFinsh, this,
             [&] { lastRowAtSignal = lastRow(m_model)->text() == u(kRootText); });

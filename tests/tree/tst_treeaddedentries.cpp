@@ -1,5 +1,5 @@
 // Rows added by the host (instruments and plain entries) and custom market lists.
-#include "TreeFixture.h"
+#include "TreeSuite.h"
 
 #include <QtTest/QAbstractItemModelTester>
 
@@ -18,7 +18,7 @@ QStringList namesOf(const QVector<std::shared_ptr<CInstrumentDetail>> &details)
 
 } // namespace
 
-class TreeAddedEntriesTest : public QObject
+class TreeAddedEntriesTest : public QObject, public TreeSuite
 {
     Q_OBJECT
 
@@ -40,25 +40,18 @@ private slots:
     void customMarketsAreCheckedThroughCheckAll();
 
 private:
-    std::unique_ptr<CStockTreeWidget> m_tree;
-    std::unique_ptr<QAbstractItemModelTester> m_tester;
-    QStandardItemModel *m_model = nullptr;
     int m_marketRows = 0;
 };
 
 void TreeAddedEntriesTest::init()
 {
-    loadStandardData();
-    m_tree.reset(new CStockTreeWidget);
-    m_model = model(*m_tree);
-    m_tester.reset(new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    buildStandardTree();
     m_marketRows = m_model->rowCount();
 }
 
 void TreeAddedEntriesTest::cleanup()
 {
-    m_tester.reset();
-    m_tree.reset();
+    dropTree();
 }
 
 void TreeAddedEntriesTest::addedRowsFollowCallOrderGettersFollowKeyOrder()
@@ -228,8 +221,7 @@ void TreeAddedEntriesTest::customMarketTexts()
 
 void TreeAddedEntriesTest::customMarketsBeforeAnyModelCreateAndConnectIt()
 {
-    m_tester.reset();
-    m_tree.reset();
+    dropTree();
     CMarketDataStore *store = CSingletonT<CMarketDataStore>::instance();
     store->clearInstruments();
     QMap<QString, QString> names = standardNames();

@@ -3,6 +3,7 @@
 // Every case ends without a crash, keeps whatever part of the input is usable
 // and behaves as the rules for well-formed input say. docs/robustness.md
 // lists the outcomes.
+#include "ContractsFile.h"
 #include "TreeFixture.h"
 
 #include <RPCHistoryDataParamD.h>
@@ -15,30 +16,6 @@ using TC::CStockTreeWidget;
 namespace {
 
 const char kRootText[] = "过期/退市/申万指数合约";
-
-// A directory "<tmp>/bin" whose "../config/HistoryContracts.ini" the reader finds.
-class ContractsFile
-{
-public:
-    ContractsFile()
-    {
-        QDir(m_dir.path()).mkpath(QStringLiteral("bin"));
-        QDir(m_dir.path()).mkpath(QStringLiteral("config"));
-        CConfigurationPaths::setBaseDirectory(m_dir.filePath(QStringLiteral("bin")).toStdString());
-    }
-    ~ContractsFile() { CConfigurationPaths::setBaseDirectory(std::string()); }
-
-    QString path() const { return m_dir.filePath(QStringLiteral("config/HistoryContracts.ini")); }
-    void write(const QByteArray &content)
-    {
-        QFile file(path());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(content), qint64(content.size()));
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 template <int N>
 QByteArray bytes(const char (&literal)[N])
@@ -244,7 +221,7 @@ void TreeBadInputTest::damagedContractFilesShowWhatIsReadable()
     QFETCH(int, warnings);
     ContractsFile file;
     if (content != "<missing>")
-        file.write(content);
+        QVERIFY(file.write(content));
     CStockTreeWidget tree;
     QAbstractItemModelTester tester(model(tree), QAbstractItemModelTester::FailureReportingMode::QtTest);
     const int markets = model(tree)->rowCount();

@@ -1,9 +1,7 @@
 // How check-state changes reach the views, and that the states stay right
 // when the host changes rows, child lists, texts or the model's signals
 // under the tree.
-#include "TreeFixture.h"
-
-#include <QtTest/QAbstractItemModelTester>
+#include "TreeSuite.h"
 
 #include <functional>
 
@@ -39,7 +37,7 @@ using Operation = std::function<void(CStockTreeWidget &, QStandardItemModel *)>;
 
 Q_DECLARE_METATYPE(Operation)
 
-class TreeBulkChangesTest : public QObject
+class TreeBulkChangesTest : public QObject, public TreeSuite
 {
     Q_OBJECT
 
@@ -55,25 +53,17 @@ private slots:
     void heldModelSignalsLeaveTheRulesOut();
     void receiverRemovingRowsMeanwhileMeetsOnlyRowsThatExist();
 
-private:
-    std::unique_ptr<CStockTreeWidget> m_tree;
-    std::unique_ptr<QAbstractItemModelTester> m_tester;
-    QStandardItemModel *m_model = nullptr;
 };
 
 void TreeBulkChangesTest::init()
 {
-    loadStandardData();
-    m_tree.reset(new CStockTreeWidget);
-    m_model = model(*m_tree);
-    m_tester.reset(new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    buildStandardTree();
     showForClicks(*m_tree);
 }
 
 void TreeBulkChangesTest::cleanup()
 {
-    m_tester.reset();
-    m_tree.reset();
+    dropTree();
 }
 
 void TreeBulkChangesTest::viewsHearOncePerRunOfChangedRows_data()

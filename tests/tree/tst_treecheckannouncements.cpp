@@ -2,9 +2,7 @@
 // state changed is announced (a shown view never keeps a stale check box),
 // no row twice, one dataChanged per run of rows under one parent rather than
 // one per item, and still one itemChanged per changed item for listeners.
-#include "TreeFixture.h"
-
-#include <QtTest/QAbstractItemModelTester>
+#include "TreeSuite.h"
 
 #include <set>
 #include <utility>
@@ -33,7 +31,7 @@ QMap<const QStandardItem *, int> statesOf(QStandardItemModel *model)
 
 } // namespace
 
-class TreeCheckAnnouncementsTest : public QObject
+class TreeCheckAnnouncementsTest : public QObject, public TreeSuite
 {
     Q_OBJECT
 
@@ -44,18 +42,11 @@ private slots:
     void changedRowsAreAnnouncedOncePerRun();
     void clickOnMarketAnnouncesItsRowsTogether();
 
-private:
-    std::unique_ptr<CStockTreeWidget> m_tree;
-    std::unique_ptr<QAbstractItemModelTester> m_tester;
-    QStandardItemModel *m_model = nullptr;
 };
 
 void TreeCheckAnnouncementsTest::init()
 {
-    loadStandardData();
-    m_tree.reset(new CStockTreeWidget);
-    m_model = model(*m_tree);
-    m_tester.reset(new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    buildStandardTree();
     showForClicks(*m_tree);
     // Expanded and collapsed parents alike.
     view(*m_tree)->expand(find(m_model, {u("上海")})->index());
@@ -64,8 +55,7 @@ void TreeCheckAnnouncementsTest::init()
 
 void TreeCheckAnnouncementsTest::cleanup()
 {
-    m_tester.reset();
-    m_tree.reset();
+    dropTree();
 }
 
 void TreeCheckAnnouncementsTest::changedRowsAreAnnouncedOncePerRun_data()

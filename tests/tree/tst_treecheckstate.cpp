@@ -1,7 +1,6 @@
 // Check states: spreading a change through the tree, check/uncheck all, check by key.
-#include "TreeFixture.h"
-
-#include <QtTest/QAbstractItemModelTester>
+#include "ContractsFile.h"
+#include "TreeSuite.h"
 
 using namespace TreeFixture;
 using TC::CStockTreeWidget;
@@ -16,7 +15,7 @@ QStringList pathOf(const QString &path)
 
 } // namespace
 
-class TreeCheckStateTest : public QObject
+class TreeCheckStateTest : public QObject, public TreeSuite
 {
     Q_OBJECT
 
@@ -35,24 +34,16 @@ private slots:
     void qualifierOfUnnamedMarketIsIgnored();
     void newRowsForUnknownKeysAreAddedItems();
 
-private:
-    std::unique_ptr<CStockTreeWidget> m_tree;
-    std::unique_ptr<QAbstractItemModelTester> m_tester;
-    QStandardItemModel *m_model = nullptr;
 };
 
 void TreeCheckStateTest::init()
 {
-    loadStandardData();
-    m_tree.reset(new CStockTreeWidget);
-    m_model = model(*m_tree);
-    m_tester.reset(new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    buildStandardTree();
 }
 
 void TreeCheckStateTest::cleanup()
 {
-    m_tester.reset();
-    m_tree.reset();
+    dropTree();
 }
 
 void TreeCheckStateTest::clicksSpreadDownAndUp_data()
@@ -191,15 +182,8 @@ void TreeCheckStateTest::topLevelChangesSpreadDownOnly()
 
 void TreeCheckStateTest::checkAllReachesEveryNodeAndUnCheckAllClearsIt()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("bin")));
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("config")));
-    QFile ini(dir.filePath(QStringLiteral("config/HistoryContracts.ini")));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[shfe]\nstocklist=cu2401,cu2402\n");
-    ini.close();
-    CConfigurationPaths::setBaseDirectory(dir.filePath(QStringLiteral("bin")).toStdString());
+    ContractsFile contracts;
+    QVERIFY(contracts.write("[shfe]\nstocklist=cu2401,cu2402\n"));
 
     QVector<std::shared_ptr<CInstrumentDetail>> records{record("SH", "600000", "浦发银行")};
     m_tree->addItem(records);
@@ -217,7 +201,6 @@ void TreeCheckStateTest::checkAllReachesEveryNodeAndUnCheckAllClearsIt()
     const QString none = outline(m_model);
     QVERIFY2(!none.contains(QStringLiteral("[x]")) && !none.contains(QStringLiteral("[~]")), qPrintable(none));
     QCOMPARE(finished.count(), 0);
-    CConfigurationPaths::setBaseDirectory(std::string());
 }
 
 void TreeCheckStateTest::checkedAllOnCategoryChecksParentWhenComplete()
@@ -310,10 +293,7 @@ void TreeCheckStateTest::qualifierOfUnnamedMarketIsIgnored()
     QMap<QString, QString> names = standardNames();
     names.insert(QStringLiteral("SH"), QString());
     CSingletonT<CMarketDataStore>::instance()->setMarketNames(names);
-    m_tester.reset();
-    m_tree.reset(new CStockTreeWidget);
-    m_model = model(*m_tree);
-    m_tester.reset(new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    makeTree();
 
     QVector<QString> keys{QStringLiteral("SH"), u("指数")};
     m_tree->setItemChecked(keys);
@@ -323,10 +303,7 @@ void TreeCheckStateTest::qualifierOfUnnamedMarketIsIgnored()
     // A market the host never named stays unnamed: no empty-named SZ node appears later.
     names.remove(QStringLiteral("SZ"));
     CSingletonT<CMarketDataStore>::instance()->setMarketNames(names);
-    m_tester.reset();
-    m_tree.reset(new CStockTreeWidget);
-    m_model = model(*m_tree);
-    m_tester.reset(new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    makeTree();
     QVector<QString> szKeys{QStringLiteral("SZ"), u("股票")};
     m_tree->setItemChecked(szKeys);
     QCOMPARE(szKeys, QVector<QString>{QStringLiteral("SZ")});

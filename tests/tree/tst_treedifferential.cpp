@@ -6,9 +6,9 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/tst_treedifferential   (with those set)
 // Seeds are consecutive from the first one; a failure names the seed, the
 // operations up to it and the whole tree of both.
+#include "ContractsFile.h"
 #include "TreeDifferential.h"
 
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
 #include <random>
@@ -47,19 +47,14 @@ private slots:
     void widgetAgreesWithTheRules();
 
 private:
-    QTemporaryDir m_dir;
+    ContractsFile m_contracts;
 };
 
 void TreeDifferentialTest::initTestCase()
 {
     // "../config/HistoryContracts.ini" seen from <dir>/bin: two sections, a
     // code listed twice, blanks inside a value and an empty item.
-    QVERIFY(m_dir.isValid());
-    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("bin")));
-    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("config")));
-    QFile ini(m_dir.filePath(QStringLiteral("config/HistoryContracts.ini")));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[shfe]\nstocklist=cu2401, cu2402,,cu2401\n[dce]\nstocklist=m 2405\n[empty]\nstocklist=\n");
+    QVERIFY(m_contracts.write("[shfe]\nstocklist=cu2401, cu2402,,cu2401\n[dce]\nstocklist=m 2405\n[empty]\nstocklist=\n"));
 }
 
 void TreeDifferentialTest::widgetAgreesWithTheRules_data()
@@ -76,7 +71,7 @@ void TreeDifferentialTest::widgetAgreesWithTheRules()
     QFETCH(quint32, seed);
     const quint32 steps = setting("TC_DIFF_STEPS", 60);
     SeededChoices choices(seed);
-    TreeDifferential::Run run(choices, m_dir.filePath(QStringLiteral("bin")));
+    TreeDifferential::Run run(choices, m_contracts.baseDirectory());
     QString failure = run.start();
     for (quint32 step = 0; failure.isEmpty() && step < steps; ++step)
         failure = run.step();

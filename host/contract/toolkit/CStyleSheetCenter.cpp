@@ -9,19 +9,58 @@ QString hex(const QColor &c)
     return c.name(QColor::HexRgb);
 }
 
-// Fills the placeholders {background}, {text}, {border}, {highlight}, {tip}
-// and {title} with the current theme's colours.
+// Fills the placeholders {background}, {text}, ... with the current theme's
+// colours (CUiResource::color) and {image:NAME} with the url of the toolkit's
+// image NAME in that theme.
 QString themed(const char *sheet)
 {
     const CUiResource *ui = CSingletonT<CUiResource>::instance();
     QString result = QString::fromLatin1(sheet);
-    static const char *const keys[] = {"background", "text", "border", "highlight", "tip", "title"};
+    static const char *const keys[] = {"background", "text", "border", "highlight", "tip", "title",
+                                       "row_hover", "row_selected", "row_selected_hover", "selected_text",
+                                       "text_disabled", "indicator"};
     for (const char *key : keys) {
         const QString name = QString::fromLatin1(key);
         result.replace(QLatin1Char('{') + name + QLatin1Char('}'), hex(ui->color(name)));
     }
+    const QLatin1String imageTag("{image:");
+    for (int at = result.indexOf(imageTag); at >= 0; at = result.indexOf(imageTag, at)) {
+        const int end = result.indexOf(QLatin1Char('}'), at);
+        if (end < 0)
+            break;
+        const QString name = result.mid(at + imageTag.size(), end - at - imageTag.size());
+        const QString url = ui->imageUrl(name);
+        result.replace(at, end - at + 1, url);
+        at += url.size();
+    }
     return result;
 }
+
+// Item views: rows in every state keep their text readable, and the branch
+// area left of a selected row is painted like the row (not in the platform's
+// highlight colour). Hover tints only the item: QTreeView also marks the
+// branch of an open parent as hovered when the pointer is elsewhere.
+const char kItemViewSheet[] =
+    "QTreeView, QListView { background: {background}; color: {text}; border: 1px solid {border};"
+    " alternate-background-color: {title}; outline: 0; show-decoration-selected: 1;"
+    " selection-background-color: {row_selected}; selection-color: {selected_text}; }"
+    " QTreeView::item, QListView::item { color: {text}; }"
+    " QTreeView::item { height: 22px; }"
+    " QTreeView::item:hover, QListView::item:hover { background: {row_hover}; }"
+    " QTreeView::item:selected, QListView::item:selected, QTreeView::branch:selected"
+    " { background: {row_selected}; color: {selected_text}; }"
+    " QTreeView::item:selected:hover, QListView::item:selected:hover"
+    " { background: {row_selected_hover}; color: {selected_text}; }"
+    " QTreeView::item:disabled, QListView::item:disabled { color: {text_disabled}; }"
+    " QTreeView::branch:has-children:closed { image: {image:arrow-right}; }"
+    " QTreeView::branch:has-children:open { image: {image:arrow-down}; }"
+    " QTreeView::indicator, QListView::indicator { width: 14px; height: 14px; }"
+    " QTreeView::indicator:unchecked { image: {image:check-unchecked}; }"
+    " QTreeView::indicator:checked { image: {image:check-checked}; }"
+    " QTreeView::indicator:indeterminate { image: {image:check-partial}; }"
+    " QTreeView::indicator:unchecked:disabled { image: {image:check-unchecked-disabled}; }"
+    " QTreeView::indicator:checked:disabled { image: {image:check-checked-disabled}; }"
+    " QTreeView::indicator:indeterminate:disabled { image: {image:check-partial-disabled}; }";
 
 } // namespace
 
@@ -61,11 +100,7 @@ QString CStyleSheetCenter::getStyle(const SS_ControlType &type, void *)
     case SS_ListWidget:
         return themed("QWidget { background: {background}; color: {text}; }");
     case SS_TreeView:
-        return themed("QTreeView { background: {background}; color: {text}; border: 1px solid {border};"
-                      " alternate-background-color: {title}; outline: 0; }"
-                      " QTreeView::item { height: 22px; }"
-                      " QTreeView::item:selected { background: {highlight}; color: #ffffff; }"
-                      " QTreeView::item:hover { background: {title}; }");
+        return themed(kItemViewSheet);
     }
     return QString();
 }

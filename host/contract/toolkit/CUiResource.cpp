@@ -94,20 +94,37 @@ void CUiResource::setFixFont(const QFont &font)
 
 QColor CUiResource::color(const QString &key) const
 {
+    // Row colours keep text at 4.5:1 or more and the check box outline and
+    // arrows (drawn from the images in :/tchost/images) at 3:1 or more
+    // against every row state; render-toolkit-images.py bakes the same
+    // outline and fill colours into those images.
+    struct Pair { const char *key; QRgb light; QRgb dark; };
+    static const Pair colours[] = {
+        {"background", 0xffffff, 0x1e222a},
+        {"text", 0x222222, 0xd8dce3},
+        {"border", 0xc8ccd2, 0x3a404c},
+        {"highlight", 0x1f6fe0, 0x2f6fd0},
+        {"tip", 0xfff4d6, 0x5a2a2a},
+        {"title", 0xeef1f5, 0x262b35},
+        {"row_hover", 0xe8eef7, 0x2b313c},
+        {"row_selected", 0xcfe2ff, 0x1f3f6b},
+        {"row_selected_hover", 0xb7d3fb, 0x28508a},
+        {"selected_text", 0x0b1a33, 0xffffff},
+        {"text_disabled", 0x6b7280, 0x8a919c},
+        {"indicator", 0x5b6472, 0xa3acb9},
+    };
     const bool dark = m_theme == eThemeDark;
-    if (key == QLatin1String("background"))
-        return dark ? QColor(0x1e, 0x22, 0x2a) : QColor(0xff, 0xff, 0xff);
-    if (key == QLatin1String("text"))
-        return dark ? QColor(0xd8, 0xdc, 0xe3) : QColor(0x22, 0x22, 0x22);
-    if (key == QLatin1String("border"))
-        return dark ? QColor(0x3a, 0x40, 0x4c) : QColor(0xc8, 0xcc, 0xd2);
-    if (key == QLatin1String("highlight"))
-        return dark ? QColor(0x2f, 0x6f, 0xd0) : QColor(0x1f, 0x6f, 0xe0);
-    if (key == QLatin1String("tip"))
-        return dark ? QColor(0x5a, 0x2a, 0x2a) : QColor(0xff, 0xf4, 0xd6);
-    if (key == QLatin1String("title"))
-        return dark ? QColor(0x26, 0x2b, 0x35) : QColor(0xee, 0xf1, 0xf5);
-    return dark ? QColor(0xd8, 0xdc, 0xe3) : QColor(0x22, 0x22, 0x22);
+    for (const Pair &pair : colours) {
+        if (key == QLatin1String(pair.key))
+            return QColor(dark ? pair.dark : pair.light);
+    }
+    return QColor(QRgb(dark ? 0xd8dce3 : 0x222222));
+}
+
+QString CUiResource::imageUrl(const QString &name) const
+{
+    const QLatin1String theme(m_theme == eThemeDark ? "dark" : "light");
+    return QStringLiteral("url(:/tchost/images/%1-%2.png)").arg(theme, name);
 }
 
 void CUiResource::registerHandler(CUiResourceChangeHandler *handler)

@@ -53,8 +53,19 @@ public:
     /** Changes the fixed font and calls setFixFont() on every handler. */
     void setFixFont(const QFont &font);
 
-    /** A colour of the current theme: "background", "text", "border", "highlight", "tip", "title". */
+    /**
+     * A colour of the current theme: "background", "text", "border",
+     * "highlight", "tip", "title", and for item views "row_hover",
+     * "row_selected", "row_selected_hover", "selected_text", "text_disabled"
+     * and "indicator" (check box outline and arrows).
+     */
     QColor color(const QString &key) const;
+    /**
+     * A style sheet url() of the toolkit's image @p name in the current theme
+     * ("check-checked", "check-unchecked-disabled", "arrow-down", ...); the
+     * images come in 1x and 2x.
+     */
+    QString imageUrl(const QString &name) const;
 
     /** Used by CUiResourceChangeHandler; hosts do not call these. */
     static void registerHandler(CUiResourceChangeHandler *handler);

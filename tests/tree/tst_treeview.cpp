@@ -1,0 +1,231 @@
+// The tree as a user sees and handles it: every row state readable in both
+// themes (measured on the rendered pixels, at the scale the test runs at),
+// and a click on a check box making that row the current one.
+#include "RowContrast.h"
+#include "TreeFixture.h"
+
+#include <CUiResource.h>
+
+#include <QtTest/QAbstractItemModelTester>
+
+using namespace TreeFixture;
+
+namespace {
+
+enum class RowState { Normal, Hover, Selected, SelectedHover, Disabled };
+
+// Which top-level row a case measures: one left unchecked and closed, one
+// checked by a click on its box, one partly checked and open (a click on one
+// of its several children's boxes).
+enum RowRole { kUncheckedRow, kCheckedRow, kPartialRow };
+
+struct Measured
+{
+    QRgb background = 0;
+    double text = 0;
+    double box = 0;
+    double arrow = 0;
+    QRgb branch = 0;  ///< background of the branch area left of the item
+};
+
+// The pointer moved over @p widget to @p pos through the window system, as a
+// real mouse moves it (and right at any scale, where a move of the cursor by
+// QCursor::setPos is not on the offscreen platform).
+void movePointer(QWidget *widget, const QPoint &pos)
+{
+    QWidget *window = widget->window();
+    QTest::mouseMove(window->windowHandle(), widget->mapTo(window, pos));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RowState)
+
+class TreeViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyRowStateIsReadable_data();
+    void everyRowStateIsReadable();
+    void clickOnCheckBoxMakesItsRowCurrent_data();
+    void clickOnCheckBoxMakesItsRowCurrent();
+
+private:
+    Measured measure(QTreeView *view, const QModelIndex &index);
+};
+
+void TreeViewTest::init()
+{
+    loadStandardData();
+}
+
+void TreeViewTest::cleanup()
+{
+    CSingletonT<CUiResource>::instance()->setTheme(CUiResource::eThemeLight);
+}
+
+void TreeViewTest::everyRowStateIsReadable_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<RowState>("state");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("backgroundKey");
+    QTest::addColumn<QString>("branchKey");  // the hover tint stays on the item
+    const struct { const char *name; RowState state; const char *key; const char *branch; } states[] = {
+        {"normal", RowState::Normal, "background", "background"},
+        {"hover", RowState::Hover, "row_hover", "background"},
+        {"selected", RowState::Selected, "row_selected", "row_selected"},
+        {"selected+hover", RowState::SelectedHover, "row_selected_hover", "row_selected"},
+        {"disabled", RowState::Disabled, "background", "background"},
+    };
+    const struct { const char *name; int row; } checks[] = {
+        {"unchecked", kUncheckedRow}, {"checked", kCheckedRow}, {"partial", kPartialRow}};
+    for (int theme : {int(CUiResource::eThemeLight), int(CUiResource::eThemeDark)}) {
+        for (const auto &s : states) {
+            for (const auto &c : checks) {
+                QTest::addRow("%s %s %s", theme == CUiResource::eThemeDark ? "dark" : "light", s.name, c.name)
+                    << theme << s.state << c.row << QString::fromLatin1(s.key) << QString::fromLatin1(s.branch);
+            }
+        }
+    }
+}
+
+void TreeViewTest::everyRowStateIsReadable()
+{
+    QFETCH(int, theme);
+    QFETCH(RowState, state);
+    QFETCH(int, row);
+    QFETCH(QString, backgroundKey);
+    QFETCH(QString, branchKey);
+    CUiResource *ui = CSingletonT<CUiResource>::instance();
+    ui->setTheme(CUiResource::ETheme(theme));
+
+    TC::CStockTreeWidget tree(nullptr, true);
+    QTreeView *v = view(tree);
+    QAbstractItemModelTester tester(v->model());
+    tree.resize(420, 400);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    QStandardItemModel *m = model(tree);
+    QStandardItem *rows[3] = {};
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStandardItem *top = m->item(r);
+        if (!rows[kPartialRow] && top->rowCount() >= 2)
+            rows[kPartialRow] = top;
+        else if (top->hasChildren() && !rows[kCheckedRow])
+            rows[kCheckedRow] = top;
+        else if (top->hasChildren() && !rows[kUncheckedRow])
+            rows[kUncheckedRow] = top;
+    }
+    QVERIFY(rows[kUncheckedRow] && rows[kCheckedRow] && rows[kPartialRow]);
+    clickCheckBox(v, rows[kCheckedRow]);
+    clickCheckBox(v, rows[kPartialRow]->child(0));
+    QCOMPARE(rows[kCheckedRow]->checkState(), Qt::Checked);
+    QCOMPARE(rows[kPartialRow]->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(rows[kUncheckedRow]->checkState(), Qt::Unchecked);
+
+    const QModelIndex index = rows[row]->index();
+    const QRect rect = v->visualRect(index);
+    const QPoint onRow(rect.right() - 4, rect.center().y());
+    const QPoint away(v->viewport()->width() - 4, v->viewport()->height() - 4);
+    QVERIFY2(!v->indexAt(away).isValid(), "the view needs room below its rows");
+    switch (state) {
+    case RowState::Normal:
+        movePointer(v->viewport(), away);
+        break;
+    case RowState::Hover:
+        movePointer(v->viewport(), onRow);
+        break;
+    case RowState::Selected:
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, onRow);
+        movePointer(v->viewport(), away);
+        break;
+    case RowState::SelectedHover:
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, onRow);
+        movePointer(v->viewport(), onRow);
+        break;
+    case RowState::Disabled:
+        movePointer(v->viewport(), away);
+        tree.setEnable(false);
+        break;
+    }
+    QCoreApplication::processEvents();
+
+    const Measured got = measure(v, index);
+    const QString figures = QStringLiteral("background %1 (branch %5): text %2:1, check box %3:1, arrow %4:1")
+                                .arg(QColor(got.background).name())
+                                .arg(got.text, 0, 'f', 2)
+                                .arg(got.box, 0, 'f', 2)
+                                .arg(got.arrow, 0, 'f', 2)
+                                .arg(QColor(got.branch).name());
+    if (qEnvironmentVariableIsSet("TC_CONTRAST_REPORT"))
+        qInfo("%s %s", QTest::currentDataTag(), qPrintable(figures));
+    // The row really is in the state: its background is that state's colour.
+    QVERIFY2(RowContrast::ratio(got.background, ui->color(backgroundKey).rgb()) < 1.02, qPrintable(figures));
+    QVERIFY2(got.text >= 4.5, qPrintable(figures));
+    QVERIFY2(got.box >= 3.0, qPrintable(figures));
+    QVERIFY2(got.arrow >= 3.0, qPrintable(figures));
+    // Left of a selected row the branch area wears the theme's selection
+    // colour, not the platform's highlight.
+    QVERIFY2(RowContrast::ratio(got.branch, ui->color(branchKey).rgb()) < 1.02, qPrintable(figures));
+}
+
+Measured TreeViewTest::measure(QTreeView *v, const QModelIndex &index)
+{
+    const QImage image = v->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect item = v->visualRect(index);
+    const QRect box = CItemViewHitTest::checkIndicatorRect(v, index);
+    const QRect band(0, item.top(), v->viewport()->width(), item.height());
+    // The branch area of a top-level row: the indentation left of its item.
+    const QRect branch(item.left() - v->indentation(), item.top(), v->indentation(), item.height());
+    const QRect text(box.right() + 3, item.top(), item.right() - box.right() - 3, item.height());
+
+    Measured m;
+    m.background = RowContrast::dominantColour(image, band);
+    m.text = RowContrast::inkContrast(image, text, m.background);
+    m.box = RowContrast::outlineContrast(image, box, m.background);
+    m.branch = RowContrast::dominantColour(image, branch);
+    m.arrow = RowContrast::inkContrast(image, branch, m.branch);
+    return m;
+}
+
+void TreeViewTest::clickOnCheckBoxMakesItsRowCurrent_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<Qt::CheckState>("afterSpace");
+    // Space toggles the row just clicked back, and with it its subtree.
+    QTest::newRow("market") << QStringList{u("上海")} << Qt::Unchecked;
+    QTest::newRow("instrument") << QStringList{u("香港"), u("00700 腾讯控股")} << Qt::Unchecked;
+}
+
+void TreeViewTest::clickOnCheckBoxMakesItsRowCurrent()
+{
+    QFETCH(QStringList, path);
+    QFETCH(Qt::CheckState, afterSpace);
+    TC::CStockTreeWidget tree(nullptr, true);
+    QTreeView *v = view(tree);
+    QAbstractItemModelTester tester(v->model());
+    showForClicks(tree);
+    QStandardItemModel *m = model(tree);
+    // Another row is current first, as after the user clicked it.
+    clickRow(v, m->item(m->rowCount() - 1));
+    QStandardItem *item = find(m, path);
+    QVERIFY(item);
+    QSignalSpy clicked(&tree, &TC::CStockTreeWidget::sigItemClicked);
+
+    clickCheckBox(v, item);
+    QCOMPARE(item->checkState(), Qt::Checked);
+    QCOMPARE(v->currentIndex(), item->index());
+    QVERIFY(v->selectionModel()->isSelected(item->index()));
+    QCOMPARE(clicked.count(), 1);
+
+    QTest::keyClick(v, Qt::Key_Space);
+    QCOMPARE(item->checkState(), afterSpace);
+    QCOMPARE(m->item(m->rowCount() - 1)->checkState(), Qt::Unchecked);
+}
+
+QTEST_MAIN(TreeViewTest)
+#include "tst_treeview.moc"
