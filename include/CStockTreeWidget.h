@@ -22,6 +22,7 @@ namespace TC {
 
 class CStockTreeWidgetPrivate;
 class CSuppleDialogTreeItem;
+class TreeSearch;
 
 /**
  * @brief A checkable tree of markets, instrument categories and instruments,
@@ -95,11 +96,37 @@ public:
     /** Appends the checked expired contracts, per section, to @p param. */
     void fillHistroyFutContractsParam(RPCHistoryDataParamD &param);
 
+    /**
+     * Finds rows as the user types: while @p text is not empty (white space
+     * at its ends aside) the view shows only the rows that match it and their
+     * ancestors, expanded; a matching market or category shows its whole
+     * subtree. A row matches when its text contains the text (letters in any
+     * case, full-width forms as their ASCII ones), or when the text spells
+     * the start of its name in pinyin, with full syllables, initials or a mix
+     * ("pfyh", "pufa" for 浦发银行), any reading of a character counting.
+     * An empty text ends the search and gives back the view as it was
+     * (expansion, scroll position, current row). Check states never change by
+     * searching; builds keep the text and apply it to the new tree.
+     */
+    void setSearchText(const QString &text);
+    /** The text given to setSearchText(). */
+    QString searchText() const;
+    /** Instrument rows that the search shows (0 while no search is on). */
+    int searchMatchCount() const;
+    /**
+     * Checks (or unchecks) every instrument row that the search shows, at
+     * once; their parents follow as for any change. Does nothing while no
+     * search is on.
+     */
+    void setSearchResultsChecked(bool checked);
+
 Q_SIGNALS:
     /** A build from the host's lists has finished; the tree may be read and set. */
     void sigCreateTreeFinsh();
     /** The user clicked a row. */
     void sigItemClicked();
+    /** searchMatchCount() changed to @p count. */
+    void sigSearchMatchCountChanged(int count);
 
 protected:
     /** Creates the view and the first tree and lays the view out; called once by the constructor. */
@@ -119,6 +146,8 @@ protected:
 
 private:
     void createModel();
+    void createSearch();
+    void showModel();
 
     // Everything else the widget holds; the layout of this class stays the
     // same whatever the implementation keeps.

@@ -9,7 +9,7 @@ packages=(
     libsimpleini-dev libicu-dev
     fonts-wqy-microhei
     xvfb xauth
-    python3
+    python3 unicode-data
     clang libclang-rt-dev
     doxygen gnuplot-nox valgrind
 )

@@ -5,6 +5,7 @@
 #include "CSuppleDialogTreeItem.h"
 #include "CheckStatePropagator.h"
 #include "StockTreeTexts.h"
+#include "search/TreeSearch.h"
 
 #include <CStandScrollBar.h>
 #include <CStyleSheetCenter.h>
@@ -20,6 +21,7 @@ CStockTreeWidget::CStockTreeWidget(QWidget *parent, bool showInstruments)
     , d(new CStockTreeWidgetPrivate(showInstruments))
 {
     createUi();
+    createSearch();
     d->m_treeView->setHeaderHidden(true);
     // The delegate takes a press on a check box for itself, so the view does
     // not move its current row there; the click does, before the host hears
@@ -71,6 +73,8 @@ void CStockTreeWidgetPrivate::emptyModel()
 void CStockTreeWidget::clear()
 {
     d->emptyModel();
+    if (d->m_search)
+        d->m_search->sourceRefilled(d->m_model);
 }
 
 void CStockTreeWidget::reload()

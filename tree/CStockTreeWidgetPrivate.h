@@ -5,6 +5,9 @@
 #include "StockTreeAddedRows.h"
 #include "StockTreeHistoryNode.h"
 #include "StockTreeMarkets.h"
+#include "search/TreeSearch.h"
+
+#include <memory>
 
 class QStandardItemModel;
 class QTreeView;
@@ -15,8 +18,8 @@ namespace TC {
  * The state of a CStockTreeWidget, kept out of the public header so that
  * its layout does not change with the implementation. Each feature's members
  * come from that feature's class: the market nodes, the added rows, the
- * expired-contracts node; the view, the model and the build settings are the
- * shell's.
+ * expired-contracts node, the search; the view, the model and the build
+ * settings are the shell's.
  */
 class CStockTreeWidgetPrivate : public StockTreeMarkets, public StockTreeAddedRows, public StockTreeHistoryNode
 {
@@ -34,6 +37,8 @@ public:
     EStockListFilterType m_filterType = eFilterAll;
     /** Whether builds make instrument rows. */
     const bool m_showInstruments;
+    /** Find as you type; made by the constructor once the view exists. */
+    std::unique_ptr<TreeSearch> m_search;
 };
 
 } // namespace TC

@@ -226,7 +226,7 @@ void CStockTreeWidget::createTree()
     if (d->m_hasHistoryContracts)
         addItemFutContracts();
 
-    d->m_treeView->setModel(d->m_model);
+    showModel();
     emit sigCreateTreeFinsh();
 }
 

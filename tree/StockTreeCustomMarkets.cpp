@@ -32,7 +32,7 @@ void CStockTreeWidget::setCustomMarkets(const QStringList &markets)
         d->m_marketItems.insert(code, node);
         d->m_model->appendRow(node);
     }
-    d->m_treeView->setModel(d->m_model);
+    showModel();
 }
 
 } // namespace TC

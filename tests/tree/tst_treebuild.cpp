@@ -406,13 +406,16 @@ void TreeBuildTest::metaObjectMatchesTheExportedInterface()
     const QMetaObject &mo = CStockTreeWidget::staticMetaObject;
     QCOMPARE(mo.className(), "TC::CStockTreeWidget");
     QCOMPARE(mo.superClass(), &CBaseWidget::staticMetaObject);
-    QCOMPARE(mo.methodCount() - mo.methodOffset(), 4);
-    const QByteArray expected[] = {"sigCreateTreeFinsh()", "sigItemClicked()",
+    // The search's signal is the one method added to the original four;
+    // moc lists signals before slots.
+    QCOMPARE(mo.methodCount() - mo.methodOffset(), 5);
+    const QByteArray expected[] = {"sigCreateTreeFinsh()", "sigItemClicked()", "sigSearchMatchCountChanged(int)",
                                    "slotItemClicked(QModelIndex)", "slotItemChanged(QStandardItem*)"};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         QCOMPARE(mo.method(mo.methodOffset() + i).methodSignature(), expected[i]);
     QCOMPARE(mo.method(mo.methodOffset() + 0).methodType(), QMetaMethod::Signal);
-    QCOMPARE(mo.method(mo.methodOffset() + 2).access(), QMetaMethod::Protected);
+    QCOMPARE(mo.method(mo.methodOffset() + 2).methodType(), QMetaMethod::Signal);
+    QCOMPARE(mo.method(mo.methodOffset() + 3).access(), QMetaMethod::Protected);
     QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 0);
     QCOMPARE(mo.enumeratorCount() - mo.enumeratorOffset(), 0);
     CStockTreeWidget tree;
