@@ -88,11 +88,16 @@ int categoryOf(const CInstrumentDetail &record)
 // node with the tree's flags, given its text. The copy shares the prototype's
 // role values until the text is set, so a row costs one allocation for its
 // values instead of the three of a value list that grows role by role; the
-// roles, their order and their values are those of TreeNodes::create.
+// roles and their values are those of TreeNodes::create. The prototype has
+// no text at all, so that setting a row's text adds it in that one
+// allocation instead of comparing it with an empty one and replacing that.
 class InstrumentRowMaker
 {
 public:
-    InstrumentRowMaker() : m_prototype(TreeNodes::create(QString())) {}
+    InstrumentRowMaker() : m_prototype(TreeNodes::create(QString()))
+    {
+        m_prototype->setData(QVariant(), Qt::DisplayRole);
+    }
     ~InstrumentRowMaker() { delete m_prototype; }
     InstrumentRowMaker(const InstrumentRowMaker &) = delete;
     InstrumentRowMaker &operator=(const InstrumentRowMaker &) = delete;

@@ -11,6 +11,8 @@
 
 #include <set>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QSize kWindowSize(1360, 860);
@@ -70,6 +72,7 @@ class DemoSmokeTest : public QObject
 private slots:
     void screenshotsShowTheWholeWindowInEveryState_data();
     void screenshotsShowTheWholeWindowInEveryState();
+    void unreadableDataFileFailsWithItsReason_data();
     void unreadableDataFileFailsWithItsReason();
     void aFontForTheChineseTextsIsInstalled();
 };
@@ -121,12 +124,29 @@ void DemoSmokeTest::screenshotsShowTheWholeWindowInEveryState()
     }
 }
 
+void DemoSmokeTest::unreadableDataFileFailsWithItsReason_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");  // after "cannot open <path>: "
+    QTest::newRow("missing") << QStringLiteral("missing") << QString();
+    // Opening a FIFO would wait for a writer forever.
+    QTest::newRow("a FIFO") << QStringLiteral("fifo") << QStringLiteral("a FIFO, not a regular file");
+}
+
 void DemoSmokeTest::unreadableDataFileFailsWithItsReason()
 {
-    const Run run = runDemo({QStringLiteral("--data"), QStringLiteral("/nonexistent/instruments.json"),
-                             QStringLiteral("--screenshot"), QDir::tempPath()});
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString path = QStringLiteral("/nonexistent/instruments.json");
+    if (kind == QLatin1String("fifo")) {
+        path = dir.filePath(QStringLiteral("instruments.json"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    const Run run = runDemo({QStringLiteral("--data"), path, QStringLiteral("--screenshot"), QDir::tempPath()});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(QStringLiteral("tcdemo: cannot open /nonexistent/instruments.json")), qPrintable(run.err));
+    const QString expected = QStringLiteral("tcdemo: cannot open %1: %2").arg(path, reason);
+    QVERIFY2(run.err.contains(expected), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
 }
 

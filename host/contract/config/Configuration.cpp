@@ -1,8 +1,8 @@
 #include "Configuration.h"
 
 #include "CConfigurationPaths.h"
+#include "CRegularFile_p.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QtDebug>
 
 #include <SimpleIni.h>
@@ -12,6 +12,10 @@
 #include <vector>
 
 namespace {
+
+// Far above any real contracts file (a few kilobytes; the tests read 100 MB):
+// the limit only stops a runaway file from filling the memory.
+constexpr qint64 kMaximumFileSize = qint64(256) << 20;
 
 // The code units of @p bytes, @p width bytes each, in the given byte order.
 // Trailing bytes that make no whole unit are dropped.
@@ -149,12 +153,21 @@ bool Configuration::load(std::string path)
 
     if (file.empty())
         return false;
-    // Read through Qt so paths with non-ASCII characters work everywhere.
-    QFile f(QString::fromStdString(file));
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray data;
+    QString why;
+    switch (CRegularFile::read(QString::fromStdString(file), kMaximumFileSize, data, &why)) {
+    case CRegularFile::eRead:
+        break;
+    case CRegularFile::eMissing:
+    case CRegularFile::eUnreadable:
         return false;
-    QByteArray data = f.readAll();
-    f.close();
+    case CRegularFile::eNotRegular:
+        qWarning("Configuration: %s: %s; read as missing", file.c_str(), qUtf8Printable(why));
+        return false;
+    case CRegularFile::eTooLarge:
+        qWarning("Configuration: %s: %s; not read", file.c_str(), qUtf8Printable(why));
+        return false;
+    }
     convertWideTextToUtf8(data);
     Repairs repairs;
     replaceNulBytes(data, repairs);
