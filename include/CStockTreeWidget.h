@@ -137,8 +137,8 @@ protected:
 protected Q_SLOTS:
     /** Turns a click on a row of the view into sigItemClicked(). */
     void slotItemClicked(QModelIndex);
-    /** Spreads a check-state change of @p item down its subtree and up to its ancestors. */
-    void slotItemChanged(QStandardItem *item);
+    /** Spreads a check-state change of the item down its subtree and up to its ancestors. */
+    void slotItemChanged(QStandardItem *);
 
 protected:
     /** Restyles the view with the toolkit's tree style sheet of the new theme. */
