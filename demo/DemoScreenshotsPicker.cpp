@@ -10,7 +10,7 @@
 #include <CStockTreeWidget.h>
 
 #include <QtCore/QTimer>
-#include <QtWidgets/QAction>
+#include <QAction>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeView>

@@ -23,7 +23,7 @@
 #include <CConfigurationPaths.h>
 #include <RPCHistoryDataParamD.h>
 
-#include <QtWidgets/QAction>
+#include <QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
