@@ -111,5 +111,5 @@ void CDragListScroller::step()
         m_timer.stop();  // at an end: nothing more to scroll
         return;
     }
-    emit autoScrolled();
+    Q_EMIT autoScrolled();
 }

@@ -44,7 +44,7 @@ public:
     /** Milliseconds between two steps. */
     static int autoScrollInterval() { return 20; }
 
-signals:
+Q_SIGNALS:
     /** A step of scrolling during a drag ran. */
     void autoScrolled();
 
