@@ -4,6 +4,7 @@
 #include "DemoMainWindow.h"
 #include "DemoOptions.h"
 #include "DemoScreenshots.h"
+#include "QuietPlatformMessages.h"
 
 #include <CMarketDataStore.h>
 
@@ -32,6 +33,7 @@ QString describeData(const QString &file)
 
 int main(int argc, char *argv[])
 {
+    installQuietPlatformMessages();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tcdemo"));
     const DemoOptions options = DemoOptions::fromCommandLine(app);

@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/docs}
+bash scripts/setup-deps.sh docs
 mkdir -p "$out"
 
 TC_DOCS_OUTPUT=$(cd "$out" && pwd)

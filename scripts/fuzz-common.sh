@@ -5,7 +5,7 @@
 fuzz_build() {
     local build=$1
     shift
-    bash scripts/setup-deps.sh
+    bash scripts/setup-deps.sh ci
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DTC_FUZZ=ON -DTC_WERROR=ON -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF -DTC_BUILD_BENCH=OFF
     cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "$@"
@@ -13,6 +13,8 @@ fuzz_build() {
     export QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
+    # print_suppressions=0: the suppressed leaks (Qt's, see tests/lsan.supp)
+    # are not listed after every run.
+    export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
     mkdir -p "$build/artifacts"
 }

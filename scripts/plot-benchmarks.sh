@@ -4,6 +4,7 @@
 # operations, given a second CSV), one panel per operation.
 # Usage: scripts/plot-benchmarks.sh <bench.csv> [before.csv] [out.png]
 set -euo pipefail
+bash "$(dirname "$0")/setup-deps.sh" plot
 csv=$1
 before=${2:-}
 png=${3:-docs/benchmarks.png}

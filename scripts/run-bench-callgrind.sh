@@ -9,7 +9,7 @@ build=${1:-build-bench}
 size=${2:-20000}
 rows=${3:-"build;checkAll;unCheckAll;click HK's check box, expanded;toggle;checkedAll;setItemChecked, 10000"}
 
-bash scripts/setup-deps.sh
+bash scripts/setup-deps.sh bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target tcbench >&2
 

@@ -10,7 +10,7 @@ build=${1:-build-bench}
 shift || true
 cpus=${BENCH_CPUS:-2}
 
-bash scripts/setup-deps.sh
+bash scripts/setup-deps.sh bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target tcbench
 

@@ -22,6 +22,11 @@ mkdir -p "$work"
 echo "== $target: ${seconds} s"
 # Qt's font and style caches grow as new rows are laid out, so leaks are
 # checked at exit rather than after every input (as for the dialog's target).
-"$build/bin/$target" "$work" "tests/fuzz/corpus/$target" -detect_leaks=0 \
+if "$build/bin/$target" "$work" "tests/fuzz/corpus/$target" -detect_leaks=0 \
     -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=1024 \
-    -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1
+    -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1; then
+    echo "fuzz $target: passed"
+else
+    echo "fuzz $target: failed"
+    exit 1
+fi

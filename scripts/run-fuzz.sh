@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer) in a build directory of their own and runs each
 # for a bounded time from its committed seed corpus. A crash, a sanitizer
 # report, a broken check, a leak, a timeout or running out of memory fails the
-# run; the input that did it is left in <build-dir>/artifacts/.
+# run; the input that did it is left in <build-dir>/artifacts/. Each target's
+# run ends with a line "fuzz <target>: passed" or "fuzz <target>: failed".
 # Usage: scripts/run-fuzz.sh [seconds-per-target] [build-dir]   (default: 60 build-fuzz)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +15,7 @@ targets=(fuzz_ini_reader fuzz_formula_name)
 
 source scripts/fuzz-common.sh
 fuzz_build "$build" "${targets[@]}"
+status=0
 for target in "${targets[@]}"; do
     # New inputs go to a scratch corpus, so the committed seeds stay as they are.
     work="$build/corpus/$target"
@@ -23,7 +25,14 @@ for target in "${targets[@]}"; do
         dict=("-dict=tests/fuzz/$target.dict")
     fi
     echo "== $target: ${seconds} s"
-    "$build/bin/$target" "$work" "tests/fuzz/corpus/$target" "${dict[@]}" \
+    # A failing target does not stop the others; each ends with its verdict line.
+    if "$build/bin/$target" "$work" "tests/fuzz/corpus/$target" "${dict[@]}" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
-        -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1
+        -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1; then
+        echo "fuzz $target: passed"
+    else
+        echo "fuzz $target: failed"
+        status=1
+    fi
 done
+exit $status

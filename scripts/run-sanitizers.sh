@@ -14,7 +14,7 @@ root=$(pwd)
 build=${1:-build-asan}
 jobs=${JOBS:-$(nproc)}
 
-bash scripts/setup-deps.sh
+bash scripts/setup-deps.sh ci
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_SANITIZE=ON -DTC_WERROR=ON
 cmake --build "$build" -j "$jobs"

@@ -4,24 +4,75 @@
 # directory of its own beside the first: the whole suite under the sanitizers
 # (scripts/run-sanitizers.sh) and the bounded fuzz runs (scripts/run-fuzz.sh
 # and scripts/run-fuzz-tree.sh, FUZZ_SECONDS per target, default 60).
+# Every stage runs even when an earlier one failed; the last line sums up all
+# of them: the tests of both suites and each fuzz target, as "N passed, M failed"
+# (a stage that fails before it runs anything counts as one failure).
 # Usage: scripts/run-tests.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build}
 jobs=${JOBS:-$(nproc)}
-
-bash scripts/setup-deps.sh
-
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_WERROR=ON
-cmake --build "$build" -j "$jobs"
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") | tee "$build/ctest-summary.log"
-
+ci=false
 if [ "${CI:-}" = true ]; then
-    bash scripts/run-sanitizers.sh "$build-asan"
-    bash scripts/run-fuzz.sh "${FUZZ_SECONDS:-60}" "$build-fuzz"
-    bash scripts/run-fuzz-tree.sh "${FUZZ_SECONDS:-60}" "$build-fuzz"
+    ci=true
 fi
 
-# The test suite's verdict again, last, below the fuzzers' statistics.
-grep -E '^[0-9]+% tests passed' "$build/ctest-summary.log" | tail -n 1
+if [ "$ci" = true ]; then
+    bash scripts/setup-deps.sh ci
+else
+    bash scripts/setup-deps.sh tests
+fi
+source scripts/quiet-qt.sh
+
+logs=$(mktemp -d "${TMPDIR:-/tmp}/tcwidgets-tests.XXXXXX")
+trap 'rm -rf "$logs"' EXIT
+passed=0
+failed=0
+
+# Adds the counts of ctest's closing line in log $1.
+count_ctest() {
+    local line
+    line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1 || true)
+    if [ -z "$line" ]; then
+        failed=$((failed + 1))
+        return
+    fi
+    local bad total
+    bad=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$line")
+    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+}
+
+# Adds one per "fuzz <target>: passed|failed" line in log $1 (one failure if there is none).
+count_fuzz() {
+    local good bad
+    good=$(grep -cE '^fuzz [^ ]+: passed$' "$1" || true)
+    bad=$(grep -cE '^fuzz [^ ]+: failed$' "$1" || true)
+    if [ $((good + bad)) -eq 0 ]; then
+        bad=1
+    fi
+    passed=$((passed + good))
+    failed=$((failed + bad))
+}
+
+suite() {
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_WERROR=ON &&
+        cmake --build "$build" -j "$jobs" &&
+        (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+}
+suite 2>&1 | tee "$logs/tests.log" || true
+count_ctest "$logs/tests.log"
+
+if [ "$ci" = true ]; then
+    bash scripts/run-sanitizers.sh "$build-asan" 2>&1 | tee "$logs/sanitizers.log" || true
+    count_ctest "$logs/sanitizers.log"
+    bash scripts/run-fuzz.sh "${FUZZ_SECONDS:-60}" "$build-fuzz" 2>&1 | tee "$logs/fuzz.log" || true
+    count_fuzz "$logs/fuzz.log"
+    bash scripts/run-fuzz-tree.sh "${FUZZ_SECONDS:-60}" "$build-fuzz" 2>&1 | tee "$logs/fuzz-tree.log" || true
+    count_fuzz "$logs/fuzz-tree.log"
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,33 +1,77 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the demo need.
-# As root it runs apt-get; otherwise it prints the one command to run.
+# Installs the Debian 12 packages that one purpose needs, and no others.
+# As root it runs apt-get; otherwise it prints the one command to run as root.
+# Usage: scripts/setup-deps.sh [--list] PURPOSE...
+#   --list  prints the purposes' packages, one a line, and installs nothing
+#
+# Purposes and what each adds (a purpose includes the ones it names first):
+#   demo   the build and the demo: compiler, CMake, Qt, SimpleIni, CJK fonts,
+#          Python and Unihan (the search's pinyin table is made at build time)
+#   tests  demo + Xvfb (the demo's window test)
+#   ci     tests + clang and its runtime (sanitizers, libFuzzer) and LLVM's
+#          symbolizer, so that sanitizer and fuzzer reports name functions
+#   bench  demo + valgrind (instruction counts)
+#   plot   gnuplot (docs/benchmarks.png)
+#   docs   Doxygen
+# To add packages, append them to the list of the purpose that needs them.
 set -euo pipefail
 
-packages=(
-    cmake g++ make pkg-config binutils
-    qtbase5-dev qtbase5-dev-tools
-    libsimpleini-dev libicu-dev
-    fonts-wqy-microhei
-    xvfb xauth
-    python3 unicode-data
-    clang libclang-rt-dev
-    doxygen gnuplot-nox valgrind
+declare -A packages=(
+    [demo]="cmake g++ make pkg-config qtbase5-dev libsimpleini-dev fonts-wqy-microhei python3 unicode-data"
+    [tests]="xvfb xauth"
+    [ci]="clang libclang-rt-dev llvm"
+    [bench]="valgrind"
+    [plot]="gnuplot-nox"
+    [docs]="doxygen"
 )
+declare -A includes=([tests]="demo" [ci]="tests" [bench]="demo")
+
+list_only=false
+if [ "${1:-}" = --list ]; then
+    list_only=true
+    shift
+fi
+wanted=()
+add_purpose() {
+    local purpose=$1
+    if [ -z "${packages[$purpose]+set}" ]; then
+        echo "setup-deps.sh: unknown purpose '$purpose' (demo, tests, ci, bench, plot, docs)" >&2
+        exit 2
+    fi
+    if [ -n "${includes[$purpose]:-}" ]; then
+        add_purpose "${includes[$purpose]}"
+    fi
+    # shellcheck disable=SC2206
+    wanted+=(${packages[$purpose]})
+}
+if [ $# -eq 0 ]; then
+    set -- demo
+fi
+for purpose in "$@"; do
+    add_purpose "$purpose"
+done
+
+if [ "$list_only" = true ]; then
+    printf '%s\n' "${wanted[@]}" | awk '!seen[$0]++'
+    exit 0
+fi
 
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$p")
     fi
 done
-
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
+# Each package once, in the order first wanted.
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
 
+command="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
 if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing Debian packages. Install them with:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    echo "Missing Debian packages. Run this as root (for example through sudo or su -c), then try again:" >&2
+    echo "  $command" >&2
     exit 1
 fi
 

@@ -18,8 +18,8 @@ namespace TC {
  * The state of a CStockTreeWidget, kept out of the public header so that
  * its layout does not change with the implementation. Each feature's members
  * come from that feature's class: the market nodes, the added rows, the
- * expired-contracts node; the view, the model and the build settings are the
- * shell's.
+ * expired-contracts node, the search; the view, the model and the build
+ * settings are the shell's.
  */
 class CStockTreeWidgetPrivate : public StockTreeMarkets, public StockTreeAddedRows, public StockTreeHistoryNode
 {

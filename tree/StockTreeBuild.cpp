@@ -2,7 +2,7 @@
 #include "CStockTreeWidget.h"
 
 #include "CStockTreeWidgetPrivate.h"
-#include "CheckStatePropagator.h"
+#include "StockTreeModel.h"
 #include "StockTreeTexts.h"
 #include "TreeNodes.h"
 
@@ -88,11 +88,16 @@ int categoryOf(const CInstrumentDetail &record)
 // node with the tree's flags, given its text. The copy shares the prototype's
 // role values until the text is set, so a row costs one allocation for its
 // values instead of the three of a value list that grows role by role; the
-// roles, their order and their values are those of TreeNodes::create.
+// roles and their values are those of TreeNodes::create. The prototype has
+// no text at all, so that setting a row's text adds it in that one
+// allocation instead of comparing it with an empty one and replacing that.
 class InstrumentRowMaker
 {
 public:
-    InstrumentRowMaker() : m_prototype(TreeNodes::create(QString())) {}
+    InstrumentRowMaker() : m_prototype(TreeNodes::create(QString()))
+    {
+        m_prototype->setData(QVariant(), Qt::DisplayRole);
+    }
     ~InstrumentRowMaker() { delete m_prototype; }
     InstrumentRowMaker(const InstrumentRowMaker &) = delete;
     InstrumentRowMaker &operator=(const InstrumentRowMaker &) = delete;
@@ -156,7 +161,7 @@ void CStockTreeWidget::createTree()
         createModel();
     d->emptyModel();
 
-    CheckStatePropagator *propagator = CheckStatePropagator::of(d->m_model);
+    CheckStatePropagator &engine = static_cast<StockTreeModel *>(d->m_model)->checkStates();
     const InstrumentRowMaker rows;
     const int filter = int(d->m_filterType);
     const bool stockFilter = filter == eFilterStock || filter == eFilterStockWithExpired
@@ -211,12 +216,10 @@ void CStockTreeWidget::createTree()
             category.append();
         // Every node starts unchecked: the counts of the check rules are
         // known now, with no pass over the rows when the first check comes.
-        if (propagator) {
-            propagator->childrenAreNewAndUnchecked(market);
-            for (const PendingChildren &category : categories) {
-                if (category.parent())
-                    propagator->childrenAreNewAndUnchecked(category.parent());
-            }
+        engine.childrenAreNewAndUnchecked(market);
+        for (const PendingChildren &category : categories) {
+            if (category.parent())
+                engine.childrenAreNewAndUnchecked(category.parent());
         }
 
         d->m_marketItems.insert(key, market);

@@ -1,8 +1,8 @@
 #include "CMarketDataStore.h"
 
+#include "CRegularFile_p.h"
 #include "StockKey.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -128,15 +128,16 @@ std::shared_ptr<CInstrumentDetail> CMarketDataStore::findByKey(const std::string
 
 bool CMarketDataStore::loadFile(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString why = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+    QByteArray content;
+    QString why;
+    if (CRegularFile::read(path, kMaximumFileSize, content, &why) != CRegularFile::eRead) {
+        why = QStringLiteral("cannot open %1: %2").arg(path, why);
         qWarning("CMarketDataStore: %s", qUtf8Printable(why));
         if (error)
             *error = why;
         return false;
     }
-    return loadData(file.readAll(), error);
+    return loadData(content, error);
 }
 
 namespace {

@@ -63,10 +63,15 @@ public:
     /** The record whose kqStockKey() is @p key, from the current lists; null if none. */
     std::shared_ptr<CInstrumentDetail> findByKey(const std::string &key) const;
 
+    /** The largest data file loadFile() reads: 1 GiB, far above any instrument list. */
+    static constexpr qint64 kMaximumFileSize = qint64(1) << 30;
+
     /**
      * Replaces the whole content with a data file's (JSON, see
      * docs/host-data.md). On failure the store is left as it was, a warning is
-     * printed, @p error (if given) says why, and false is returned.
+     * printed, @p error (if given) says why, and false is returned. Only a
+     * regular file of at most kMaximumFileSize bytes is read: a FIFO, a
+     * device or a directory fails at once, as a missing file does.
      */
     bool loadFile(const QString &path, QString *error = nullptr);
     /** The same for the file's content in memory. */

@@ -1,5 +1,7 @@
 // The README's main command, headless: the demo executable renders its
 // screenshots. Every state must come out as a real picture of the window.
+#include <TCQtCompat.h>
+
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QFontDatabase>
@@ -9,16 +11,24 @@
 
 #include <set>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QSize kWindowSize(1360, 860);
 
 QStringList expectedShots()
 {
-    return {QStringLiteral("01-tree-collapsed.png"), QStringLiteral("02-tree-partly-checked.png"),
-            QStringLiteral("03-expired-contracts.png"), QStringLiteral("04-custom-markets.png"),
-            QStringLiteral("05-dark-theme-stocks-with-hk.png"), QStringLiteral("06-drag-list-scroll-bar.png"),
-            QStringLiteral("07-formula-name-refused.png")};
+    return {QStringLiteral("01-picker.png"),
+            QStringLiteral("02-picker-dark.png"),
+            QStringLiteral("03-picker-dragging.png"),
+            QStringLiteral("04-picker-save-as.png"),
+            QStringLiteral("05-integrator-partly-checked.png"),
+            QStringLiteral("06-expired-contracts.png"),
+            QStringLiteral("07-custom-markets.png"),
+            QStringLiteral("08-dark-theme-stocks-with-hk.png"),
+            QStringLiteral("09-drag-list-scroll-bar.png"),
+            QStringLiteral("10-formula-name-refused.png")};
 }
 
 struct Run
@@ -68,6 +78,7 @@ class DemoSmokeTest : public QObject
 private slots:
     void screenshotsShowTheWholeWindowInEveryState_data();
     void screenshotsShowTheWholeWindowInEveryState();
+    void unreadableDataFileFailsWithItsReason_data();
     void unreadableDataFileFailsWithItsReason();
     void aFontForTheChineseTextsIsInstalled();
 };
@@ -119,19 +130,36 @@ void DemoSmokeTest::screenshotsShowTheWholeWindowInEveryState()
     }
 }
 
+void DemoSmokeTest::unreadableDataFileFailsWithItsReason_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");  // after "cannot open <path>: "
+    QTest::newRow("missing") << QStringLiteral("missing") << QString();
+    // Opening a FIFO would wait for a writer forever.
+    QTest::newRow("a FIFO") << QStringLiteral("fifo") << QStringLiteral("a FIFO, not a regular file");
+}
+
 void DemoSmokeTest::unreadableDataFileFailsWithItsReason()
 {
-    const Run run = runDemo({QStringLiteral("--data"), QStringLiteral("/nonexistent/instruments.json"),
-                             QStringLiteral("--screenshot"), QDir::tempPath()});
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString path = QStringLiteral("/nonexistent/instruments.json");
+    if (kind == QLatin1String("fifo")) {
+        path = dir.filePath(QStringLiteral("instruments.json"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    const Run run = runDemo({QStringLiteral("--data"), path, QStringLiteral("--screenshot"), QDir::tempPath()});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(QStringLiteral("tcdemo: cannot open /nonexistent/instruments.json")), qPrintable(run.err));
+    const QString expected = QStringLiteral("tcdemo: cannot open %1: %2").arg(path, reason);
+    QVERIFY2(run.err.contains(expected), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
 }
 
 void DemoSmokeTest::aFontForTheChineseTextsIsInstalled()
 {
     // Without one every Chinese text of the screenshots renders as boxes.
-    const QStringList families = QFontDatabase().families(QFontDatabase::SimplifiedChinese);
+    const QStringList families = TCQtCompat::fontFamilies(QFontDatabase::SimplifiedChinese);
     QVERIFY2(!families.isEmpty(), "no font for Simplified Chinese: install the setup's CJK font package");
     const QString sample = QString::fromUtf8("过期/退市/申万指数合约 股票 基金，债券 名称非法");
     bool covered = false;

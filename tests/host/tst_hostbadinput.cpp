@@ -107,6 +107,8 @@ void HostBadInputTest::unreadablePathsGiveNoSections()
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("sub"));
     const std::string path = relativePath.isEmpty() ? std::string() : dir.filePath(relativePath).toStdString();
+    if (relativePath == QLatin1String("sub"))
+        QTest::ignoreMessage(QtWarningMsg, readerWarning());  // not a regular file
     Configuration reader(path, true);
     QVERIFY(!reader.load(std::string()));
     QVERIFY(reader.getSections().empty());

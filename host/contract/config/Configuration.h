@@ -23,6 +23,11 @@
  * neither sections, keys nor comments are skipped. docs/robustness.md lists
  * what the reader makes of damaged input.
  *
+ * Only regular files are read: a FIFO, a device, a socket or a directory,
+ * also behind a symbolic link, reads as a missing file, with a qWarning
+ * naming it, and nothing waits on it. So does a file of more than 256 MiB
+ * (268,435,456 bytes).
+ *
  * A relative path is resolved as CConfigurationPaths says.
  */
 class TCHOST_EXPORT Configuration

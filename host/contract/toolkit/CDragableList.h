@@ -68,7 +68,7 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
+Q_SIGNALS:
     /** The user (or moveItem()) moved the entry at row @p from to row @p to. */
     void sigItemMoved(int from, int to);
 
