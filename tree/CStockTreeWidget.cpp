@@ -61,12 +61,12 @@ void CStockTreeWidget::createModel()
 
 void CStockTreeWidgetPrivate::emptyModel()
 {
-    m_marketItems.clear();
+    forgetMarkets();
     m_addedData.clear();
     discardHistoryRoot();
     if (m_model)
         m_model->clear();
-    m_addedItems.clear();
+    forgetAddedItems();
 }
 
 void CStockTreeWidget::clear()

@@ -3,12 +3,9 @@
 // share a key: keys that name no row and share a first word, an instrument
 // key given to setItemChecked for an added instrument, market codes listed
 // twice, market lists whose keys meet in one.
-#include "TreeFixture.h"
-
-#include <QtTest/QAbstractItemModelTester>
+#include "TreeSuite.h"
 
 using namespace TreeFixture;
-using TC::CStockTreeWidget;
 
 namespace {
 
@@ -53,7 +50,7 @@ int rowCountIn(const QStandardItemModel *model)
 
 } // namespace
 
-class TreeEveryRowTest : public QObject
+class TreeEveryRowTest : public QObject, public TreeSuite
 {
     Q_OBJECT
 
@@ -69,25 +66,18 @@ private slots:
     void marketsUnderOneKeyAreAllReached();
 
 private:
-    std::unique_ptr<CStockTreeWidget> m_tree;
-    std::unique_ptr<QAbstractItemModelTester> m_tester;
-    QStandardItemModel *m_model = nullptr;
     int m_marketRows = 0;
 };
 
 void TreeEveryRowTest::init()
 {
-    loadStandardData();
-    m_tree.reset(new CStockTreeWidget);
-    m_model = model(*m_tree);
-    m_tester.reset(new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    buildStandardTree();
     m_marketRows = m_model->rowCount();
 }
 
 void TreeEveryRowTest::cleanup()
 {
-    m_tester.reset();
-    m_tree.reset();
+    dropTree();
 }
 
 void TreeEveryRowTest::keysThatNameNoRowAreReachedAndCleared_data()
@@ -151,7 +141,12 @@ void TreeEveryRowTest::manyCollidingKeysLeaveNoRow()
     m_tree->checkAll();
     QCOMPARE(rowsIn(m_model, Qt::Checked).size(), treeRows + 2 * distinct);
 
+    // The model tester checks the whole model again after every removed row,
+    // which would make 100,000 of them quadratic: it checks the model before
+    // and after the removal instead.
+    m_tester.reset();
     m_tree->clearAddItem();
+    m_tester.reset(new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest));
     QCOMPARE(m_model->rowCount(), m_marketRows);
     QCOMPARE(rowCountIn(m_model), treeRows);
 }
