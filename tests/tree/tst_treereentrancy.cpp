@@ -27,9 +27,9 @@ public:
         QFile file(m_dir.filePath(QStringLiteral("config/HistoryContracts.ini")));
         if (file.open(QIODevice::WriteOnly))
             file.write("[shfe]\nstocklist=cu2401,cu2402\n[SW]\nstocklist=801010\n");
-        Configuration::setBaseDirectory(m_dir.filePath(QStringLiteral("bin")).toStdString());
+        CConfigurationPaths::setBaseDirectory(m_dir.filePath(QStringLiteral("bin")).toStdString());
     }
-    ~ContractsDirectory() { Configuration::setBaseDirectory(std::string()); }
+    ~ContractsDirectory() { CConfigurationPaths::setBaseDirectory(std::string()); }
 
 private:
     QTemporaryDir m_dir;
