@@ -5,6 +5,7 @@
 // runs these), and the tree afterwards is what the host's call made of it:
 // the same as the change followed by the call on a second tree that nobody
 // calls back.
+#include "ContractsFile.h"
 #include "TreeFixture.h"
 
 #include <QtTest/QAbstractItemModelTester>
@@ -16,26 +17,7 @@ using TC::CStockTreeWidget;
 
 namespace {
 
-// A directory "<tmp>/bin" whose "../config/HistoryContracts.ini" the reader finds.
-class ContractsDirectory
-{
-public:
-    ContractsDirectory()
-    {
-        QDir(m_dir.path()).mkpath(QStringLiteral("bin"));
-        QDir(m_dir.path()).mkpath(QStringLiteral("config"));
-        QFile file(m_dir.filePath(QStringLiteral("config/HistoryContracts.ini")));
-        if (file.open(QIODevice::WriteOnly))
-            file.write("[shfe]\nstocklist=cu2401,cu2402\n[SW]\nstocklist=801010\n");
-        CConfigurationPaths::setBaseDirectory(m_dir.filePath(QStringLiteral("bin")).toStdString());
-    }
-    ~ContractsDirectory() { CConfigurationPaths::setBaseDirectory(std::string()); }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-enum class Trigger { LeafClick, CategoryClick, MarketClick, CheckAll, SetItemChecked };
+enum class Trigger { LeafClick, CategoryClick, MarketClick, ContractClick, CheckAll, SetItemChecked };
 enum class Hook { ItemChanged, ItemClicked, TreeFinished };
 enum class Call { Reload, Clear, CustomMarkets, UnCheckAll, CheckByKey, AddContracts, ClearAddItem };
 
@@ -45,6 +27,7 @@ QStringList pathOf(Trigger trigger)
     case Trigger::LeafClick: return {u("上海"), u("股票"), u("600000 浦发银行")};
     case Trigger::CategoryClick: return {u("上海"), u("股票")};
     case Trigger::MarketClick: return {u("上海")};
+    case Trigger::ContractClick: return {u("过期/退市/申万指数合约"), QStringLiteral("SHFE"), QStringLiteral("cu2401")};
     case Trigger::CheckAll:
     case Trigger::SetItemChecked: break;
     }
@@ -125,13 +108,14 @@ private slots:
     void widgetDeletedLaterFromAClick();
 
 private:
-    std::unique_ptr<ContractsDirectory> m_contracts;
+    std::unique_ptr<ContractsFile> m_contracts;
 };
 
 void TreeReentrancyTest::init()
 {
     loadStandardData();
-    m_contracts.reset(new ContractsDirectory);
+    m_contracts.reset(new ContractsFile);
+    QVERIFY(m_contracts->write("[shfe]\nstocklist=cu2401,cu2402\n[SW]\nstocklist=801010\n"));
 }
 
 void TreeReentrancyTest::cleanup()
@@ -150,7 +134,8 @@ void TreeReentrancyTest::hostCallsBackDuringAChange_data()
         {Hook::TreeFinished, "sigCreateTreeFinsh after reload"}};
     const std::vector<std::pair<Trigger, const char *>> triggers{
         {Trigger::LeafClick, "leaf click"},   {Trigger::CategoryClick, "category click"},
-        {Trigger::MarketClick, "market click"}, {Trigger::CheckAll, "checkAll"},
+        {Trigger::MarketClick, "market click"}, {Trigger::ContractClick, "contract click"},
+        {Trigger::CheckAll, "checkAll"},
         {Trigger::SetItemChecked, "setItemChecked"}};
     const std::vector<std::pair<Call, const char *>> calls{
         {Call::Reload, "reload"},           {Call::Clear, "clear"},
