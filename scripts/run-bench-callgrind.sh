@@ -3,6 +3,7 @@
 # subject, at one size (default 20000: the expanded QTreeWidget rows grow with
 # the square of the size, which callgrind makes 50 times slower still).
 # Usage: scripts/run-bench-callgrind.sh [build-dir] [size] [rows, separated by ";"]
+# With TC_QT_MAJOR=6 it builds against Qt 6 (the qt6 presets of CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
@@ -10,7 +11,9 @@ size=${2:-20000}
 rows=${3:-"build;checkAll;unCheckAll;click HK's check box, expanded;toggle;checkedAll;setItemChecked, 10000"}
 
 bash scripts/setup-deps.sh bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF >/dev/null
+root=$(pwd)
+source scripts/presets.sh
+tc_configure bench "$build" >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target tcbench >&2
 
 out=$(mktemp -d)
