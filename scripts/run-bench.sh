@@ -12,6 +12,7 @@ shift || true
 cpus=${BENCH_CPUS:-2}
 
 bash scripts/setup-deps.sh bench
+source scripts/quiet-qt.sh
 root=$(pwd)
 source scripts/presets.sh
 tc_configure bench "$build" >/dev/null
