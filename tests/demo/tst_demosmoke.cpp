@@ -28,7 +28,8 @@ QStringList expectedShots()
             QStringLiteral("07-custom-markets.png"),
             QStringLiteral("08-dark-theme-stocks-with-hk.png"),
             QStringLiteral("09-drag-list-scroll-bar.png"),
-            QStringLiteral("10-formula-name-refused.png")};
+            QStringLiteral("10-formula-name-refused.png"),
+            QStringLiteral("11-picker-search.png")};
 }
 
 struct Run
