@@ -23,7 +23,8 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}" --target tcbench >&2
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --instr-atstart=no \
+# QT_HASH_SEED=0: Qt's hash tables are laid out the same in every run, so the counts repeat.
+QT_HASH_SEED=0 QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --instr-atstart=no \
     --callgrind-out-file="$out/callgrind.out.%p" \
     "$build/bin/tcbench" --sizes "$sizes" --repeat 1 --subjects "$subjects" --rows "$rows" 2>"$out/valgrind.log" ||
     { tail -n 20 "$out/valgrind.log" >&2; exit 1; }
