@@ -1,22 +1,19 @@
 #include "DemoMainWindow.h"
 
-#include "DragListColumn.h"
+#include "ElidedLabel.h"
 #include "FormulaNameLauncher.h"
-#include "TreeControlsPanel.h"
-#include "TreeSignalMonitor.h"
+#include "IntegratorPage.h"
+#include "PickerPage.h"
 
-#include <CStockTreeWidget.h>
 #include <CStyleSheetCenter.h>
 #include <CUiResource.h>
 
 #include <QtWidgets/QAction>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QScrollBar>
-#include <QtWidgets/QSplitter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
 
 namespace {
 
@@ -26,21 +23,40 @@ QString color(const char *key)
 }
 
 // The host's own widgets take the toolkit's style sheets too, so a theme
-// switch restyles the whole window and not only the module's widgets.
-QString windowStyleSheet()
+// switch restyles the whole application: windows of their own (tooltips,
+// pop-up lists of completers and combo boxes, dialogs) included.
+QString checkBoxSheet()
 {
-    QStringList sheets;
-    for (SS_ControlType type : {SS_Widget, SS_PushButton, SS_LineEdit, SS_Label, SS_ScrollBar})
+    const CUiResource *ui = CSingletonT<CUiResource>::instance();
+    return QStringLiteral("QCheckBox::indicator { width: 14px; height: 14px; }"
+                          " QCheckBox::indicator:unchecked { image: %1; }"
+                          " QCheckBox::indicator:checked { image: %2; }"
+                          " QCheckBox::indicator:unchecked:disabled { image: %3; }"
+                          " QCheckBox::indicator:checked:disabled { image: %4; }")
+        .arg(ui->imageUrl(QStringLiteral("check-unchecked")), ui->imageUrl(QStringLiteral("check-checked")),
+             ui->imageUrl(QStringLiteral("check-unchecked-disabled")),
+             ui->imageUrl(QStringLiteral("check-checked-disabled")));
+}
+
+QString applicationStyleSheet()
+{
+    QStringList sheets{checkBoxSheet()};
+    for (SS_ControlType type : {SS_Widget, SS_PushButton, SS_LineEdit, SS_Label, SS_ScrollBar, SS_ToolTip,
+                                SS_ComboBox, SS_SpinBox, SS_TreeView})
         sheets << CStyleSheetCenter::getStyle(type, nullptr);
     // The toolkit's line edit paints its own frame, so the toolkit's sheet
     // leaves QLineEdit bare; the host's plain line edits get a border here.
-    sheets << QStringLiteral("QPlainTextEdit, TreeControlsPanel QLineEdit, QSpinBox { border: 1px solid %1; }"
+    sheets << QStringLiteral("QPlainTextEdit, QMainWindow QLineEdit { border: 1px solid %1; }"
                              " QGroupBox { border: 1px solid %1; border-radius: 3px; margin-top: 1.1em;"
                              " padding-top: 4px; }"
                              " QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
                              " QToolBar, QStatusBar { background: %2; border: none; }"
-                             " QSplitter::handle { background: %1; }")
-                  .arg(color("border"), color("title"));
+                             " QSplitter::handle { background: %1; }"
+                             " QTabWidget::pane { border: 1px solid %1; top: -1px; }"
+                             " QTabBar::tab { background: %2; color: %3; border: 1px solid %1;"
+                             " padding: 4px 14px; margin-right: 2px; }"
+                             " QTabBar::tab:selected { background: %4; border-bottom-color: %4; }")
+                  .arg(color("border"), color("title"), color("text"), color("background"));
     return sheets.join(QLatin1Char('\n'));
 }
 
@@ -49,53 +65,73 @@ QString windowStyleSheet()
 DemoMainWindow::DemoMainWindow(const QString &dataDescription, QWidget *parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("TCWidgets 演示 · 合约选择树"));
-    m_tree = new TC::CStockTreeWidget;
-    m_tree->setObjectName(QStringLiteral("stockTree"));
-    m_controls = new TreeControlsPanel(m_tree);
-    m_controls->setObjectName(QStringLiteral("treeControls"));
-    m_monitor = new TreeSignalMonitor(m_tree, this);
-    m_dragList = new DragListColumn;
-    m_dragList->setObjectName(QStringLiteral("dragListColumn"));
+    setWindowTitle(QStringLiteral("TCWidgets 演示 · 选择品种"));
     m_formulaName = new FormulaNameLauncher(this, this);
 
-    auto *controlsArea = new QScrollArea;
-    controlsArea->setWidget(m_controls);
-    controlsArea->setWidgetResizable(true);
-    controlsArea->setFrameShape(QFrame::NoFrame);
-    controlsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    controlsArea->setMinimumWidth(m_controls->minimumSizeHint().width()
-                                  + controlsArea->verticalScrollBar()->sizeHint().width());
+    m_picker = new PickerPage;
+    m_picker->setObjectName(QStringLiteral("pickerPage"));
+    auto *integratorHolder = new QWidget;
+    integratorHolder->setObjectName(QStringLiteral("integratorPageHolder"));
+    m_integratorSlot = new QVBoxLayout(integratorHolder);
+    m_integratorSlot->setContentsMargins(0, 0, 0, 0);
 
-    m_columns = new QSplitter(Qt::Horizontal);
-    m_columns->setObjectName(QStringLiteral("columns"));
-    m_columns->addWidget(controlsArea);
-    m_columns->addWidget(createTreeColumn());
-    m_columns->addWidget(m_dragList);
-    m_columns->setStretchFactor(1, 1);
-    m_columns->setSizes({430, 560, 370});
-    setCentralWidget(m_columns);
+    m_pages = new QTabWidget;
+    m_pages->setObjectName(QStringLiteral("demoPages"));
+    m_pages->setDocumentMode(true);
+    m_pages->addTab(m_picker, QStringLiteral("选择品种"));
+    m_pages->addTab(integratorHolder, QStringLiteral("接口面板"));
+    m_pages->setTabToolTip(ePickerPage, QStringLiteral("交易员选择品种的界面"));
+    m_pages->setTabToolTip(eIntegratorPage, QStringLiteral("逐一调用选择树的每个接口，查看信号与读回结果"));
+    setCentralWidget(m_pages);
 
     createToolBar();
-    m_status = new QLabel;
+    m_status = new ElidedLabel;
     m_status->setObjectName(QStringLiteral("statusLine"));
-    // Long read-backs are clipped instead of widening the window.
-    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(m_status, 1);
 
-    connect(m_controls, &TreeControlsPanel::logged, this, &DemoMainWindow::log);
-    connect(m_controls, &TreeControlsPanel::treeTouched, m_monitor, &TreeSignalMonitor::refreshSoon);
-    connect(m_monitor, &TreeSignalMonitor::signalArrived, this, &DemoMainWindow::log);
-    connect(m_monitor, &TreeSignalMonitor::statusChanged, this, &DemoMainWindow::showStatus);
-    connect(m_dragList, &DragListColumn::logged, this, &DemoMainWindow::log);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == eIntegratorPage)
+            integratorPage();
+        showStatus();
+    });
+    connect(m_picker, &PickerPage::statusChanged, this, &DemoMainWindow::showStatus);
     connect(m_formulaName, &FormulaNameLauncher::logged, this, &DemoMainWindow::log);
 
     log(dataDescription);
-    showStatus(m_monitor->statusText());
+    showStatus();
     themeChanged();
 }
 
-DemoMainWindow::~DemoMainWindow() = default;
+DemoMainWindow::~DemoMainWindow()
+{
+    qApp->setStyleSheet(QString());
+}
+
+IntegratorPage *DemoMainWindow::integratorPage()
+{
+    if (m_integrator)
+        return m_integrator;
+    m_integrator = new IntegratorPage;
+    m_integrator->setObjectName(QStringLiteral("integratorPage"));
+    m_integratorSlot->addWidget(m_integrator);
+    for (const QString &line : qAsConst(m_pendingLog))
+        m_integrator->log(line);
+    m_pendingLog.clear();
+    connect(m_integrator, &IntegratorPage::statusChanged, this, &DemoMainWindow::showStatus);
+    showStatus();
+    return m_integrator;
+}
+
+void DemoMainWindow::showPage(EPage page)
+{
+    m_pages->setCurrentIndex(page);
+}
+
+TC::CStockTreeWidget *DemoMainWindow::tree() { return integratorPage()->tree(); }
+TreeControlsPanel *DemoMainWindow::controls() { return integratorPage()->controls(); }
+TreeSignalMonitor *DemoMainWindow::monitor() { return integratorPage()->monitor(); }
+QPlainTextEdit *DemoMainWindow::eventLog() { return integratorPage()->eventLog(); }
+DragListColumn *DemoMainWindow::dragListColumn() { return integratorPage()->dragListColumn(); }
 
 void DemoMainWindow::createToolBar()
 {
@@ -105,28 +141,11 @@ void DemoMainWindow::createToolBar()
     m_darkTheme = bar->addAction(QStringLiteral("深色主题"));
     m_darkTheme->setObjectName(QStringLiteral("darkThemeAction"));
     m_darkTheme->setCheckable(true);
-    m_darkTheme->setToolTip(QStringLiteral("CUiResource::setTheme(): every widget restyles itself in themeChanged()"));
+    m_darkTheme->setToolTip(QStringLiteral("切换浅色/深色主题：经由工具包通知，每个控件自行换样式"));
     connect(m_darkTheme, &QAction::toggled, this, &DemoMainWindow::setDarkTheme);
     bar->addSeparator();
     bar->addAction(m_formulaName->action());
     bar->addWidget(m_formulaName->resultLabel());
-}
-
-QWidget *DemoMainWindow::createTreeColumn()
-{
-    m_log = new QPlainTextEdit;
-    m_log->setObjectName(QStringLiteral("eventLog"));
-    m_log->setReadOnly(true);
-    m_log->setMaximumBlockCount(1000);
-    m_log->setPlaceholderText(QStringLiteral("调用与信号"));
-
-    auto *column = new QSplitter(Qt::Vertical);
-    column->setObjectName(QStringLiteral("treeColumn"));
-    column->addWidget(m_tree);
-    column->addWidget(m_log);
-    column->setStretchFactor(0, 3);
-    column->setStretchFactor(1, 1);
-    return column;
 }
 
 void DemoMainWindow::setDarkTheme(bool dark)
@@ -138,16 +157,21 @@ void DemoMainWindow::setDarkTheme(bool dark)
 
 void DemoMainWindow::themeChanged()
 {
-    setStyleSheet(windowStyleSheet());
+    // At the application, so that windows without a parent in this window
+    // (tooltips, completer pop-ups) follow the theme as well.
+    qApp->setStyleSheet(applicationStyleSheet());
 }
 
 void DemoMainWindow::log(const QString &line)
 {
-    m_log->appendPlainText(QStringLiteral("#%1  %2").arg(++m_logLines).arg(line));
+    if (m_integrator)
+        m_integrator->log(line);
+    else
+        m_pendingLog << line;
 }
 
-void DemoMainWindow::showStatus(const QString &text)
+void DemoMainWindow::showStatus()
 {
-    m_status->setText(text);
-    m_status->setToolTip(text);
+    const bool integrator = m_pages->currentIndex() == eIntegratorPage && m_integrator;
+    m_status->setFullText(integrator ? m_integrator->statusText() : m_picker->statusText());
 }

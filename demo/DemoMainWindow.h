@@ -3,14 +3,18 @@
 
 #include <CUiResourceChangeHandler.h>
 
+#include <QtCore/QStringList>
 #include <QtWidgets/QMainWindow>
 
 class DragListColumn;
+class ElidedLabel;
 class FormulaNameLauncher;
+class IntegratorPage;
+class PickerPage;
 class QAction;
-class QLabel;
 class QPlainTextEdit;
-class QSplitter;
+class QTabWidget;
+class QVBoxLayout;
 class TreeControlsPanel;
 class TreeSignalMonitor;
 
@@ -19,29 +23,42 @@ class CStockTreeWidget;
 }
 
 /**
- * The demo host's window, playing the terminal: the instrument tree with a
- * panel of controls for its operations, a log of calls and signals, a status
- * line with the tree's signals and read-backs, and a theme switch that goes
- * through the toolkit so that every widget restyles itself.
+ * The demo host's window, playing the terminal. It opens on the instrument
+ * picker a trader uses ("选择品种"); the second page ("接口面板") is the
+ * integrator's panel with a control for each operation of the tree, a log of
+ * calls and signals and the drag list panel. A status line shows the current
+ * page's state, and a theme switch goes through the toolkit so that every
+ * widget restyles itself.
  */
 class DemoMainWindow : public QMainWindow, public CUiResourceChangeHandler
 {
     Q_OBJECT
 
 public:
+    enum EPage { ePickerPage = 0, eIntegratorPage = 1 };
+
     /** @p dataDescription says which data set the host loaded; it opens the log. */
     explicit DemoMainWindow(const QString &dataDescription, QWidget *parent = nullptr);
     ~DemoMainWindow() override;
 
-    TC::CStockTreeWidget *tree() const { return m_tree; }
-    TreeControlsPanel *controls() const { return m_controls; }
-    TreeSignalMonitor *monitor() const { return m_monitor; }
-    QPlainTextEdit *eventLog() const { return m_log; }
-    QAction *darkThemeAction() const { return m_darkTheme; }
-    DragListColumn *dragListColumn() const { return m_dragList; }
-    FormulaNameLauncher *formulaNameLauncher() const { return m_formulaName; }
+    PickerPage *pickerPage() const { return m_picker; }
+    /** The integrator's page, built on first use (its tree is a second one of the whole data). */
+    IntegratorPage *integratorPage();
+    void showPage(EPage page);
+    QTabWidget *pages() const { return m_pages; }
 
-    /** Appends a numbered line to the log. */
+    // The integrator page's parts; each builds the page if it is not there yet.
+    TC::CStockTreeWidget *tree();
+    TreeControlsPanel *controls();
+    TreeSignalMonitor *monitor();
+    QPlainTextEdit *eventLog();
+    DragListColumn *dragListColumn();
+
+    QAction *darkThemeAction() const { return m_darkTheme; }
+    FormulaNameLauncher *formulaNameLauncher() const { return m_formulaName; }
+    ElidedLabel *statusLine() const { return m_status; }
+
+    /** Appends a numbered line to the integrator page's log (kept until the page is built). */
     void log(const QString &line);
 
 protected:
@@ -49,20 +66,17 @@ protected:
 
 private:
     void createToolBar();
-    QWidget *createTreeColumn();
     void setDarkTheme(bool dark);
-    void showStatus(const QString &text);
+    void showStatus();
 
-    TC::CStockTreeWidget *m_tree = nullptr;
-    TreeControlsPanel *m_controls = nullptr;
-    TreeSignalMonitor *m_monitor = nullptr;
-    QPlainTextEdit *m_log = nullptr;
-    QLabel *m_status = nullptr;
+    PickerPage *m_picker = nullptr;
+    IntegratorPage *m_integrator = nullptr;
+    QVBoxLayout *m_integratorSlot = nullptr;
+    QTabWidget *m_pages = nullptr;
+    ElidedLabel *m_status = nullptr;
     QAction *m_darkTheme = nullptr;
-    DragListColumn *m_dragList = nullptr;
     FormulaNameLauncher *m_formulaName = nullptr;
-    QSplitter *m_columns = nullptr;
-    int m_logLines = 0;
+    QStringList m_pendingLog;
 };
 
 #endif // TCDEMO_DEMOMAINWINDOW_H

@@ -3,6 +3,7 @@
 #include "DemoMainWindow.h"
 #include "DragListColumn.h"
 #include "FormulaNameLauncher.h"
+#include "IntegratorPage.h"
 #include "InstrumentPicker.h"
 #include "TreeControlsPanel.h"
 #include "TreeReadBack.h"
@@ -49,13 +50,16 @@ DemoScreenshots::DemoScreenshots(DemoMainWindow *window)
 std::vector<DemoScreenshots::State> DemoScreenshots::states()
 {
     return {
-        {QStringLiteral("01-tree-collapsed.png"), [this] { return treeCollapsed(); }},
-        {QStringLiteral("02-tree-partly-checked.png"), [this] { return marketsPartlyChecked(); }},
-        {QStringLiteral("03-expired-contracts.png"), [this] { return expiredContracts(); }},
-        {QStringLiteral("04-custom-markets.png"), [this] { return customMarkets(); }},
-        {QStringLiteral("05-dark-theme-stocks-with-hk.png"), [this] { return darkThemeStocksWithHK(); }},
-        {QStringLiteral("06-drag-list-scroll-bar.png"), [this] { return dragListWithBar(); }},
-        {QStringLiteral("07-formula-name-refused.png"), [this] { return dialogRefusingName(); }},
+        {QStringLiteral("01-picker.png"), [this] { return picker(false); }},
+        {QStringLiteral("02-picker-dark.png"), [this] { return picker(true); }},
+        {QStringLiteral("03-picker-dragging.png"), [this] { return pickerDragging(); }},
+        {QStringLiteral("04-picker-save-as.png"), [this] { return pickerSaveAs(); }},
+        {QStringLiteral("05-integrator-partly-checked.png"), [this] { return marketsPartlyChecked(); }},
+        {QStringLiteral("06-expired-contracts.png"), [this] { return expiredContracts(); }},
+        {QStringLiteral("07-custom-markets.png"), [this] { return customMarkets(); }},
+        {QStringLiteral("08-dark-theme-stocks-with-hk.png"), [this] { return darkThemeStocksWithHK(); }},
+        {QStringLiteral("09-drag-list-scroll-bar.png"), [this] { return dragListWithBar(); }},
+        {QStringLiteral("10-formula-name-refused.png"), [this] { return dialogRefusingName(); }},
     };
 }
 
@@ -91,6 +95,7 @@ QStringList DemoScreenshots::writeAll(const QString &directory, QString *error)
 // expired-contracts node on, later builds keep it, as the tree does.
 void DemoScreenshots::startFrom(bool withHistoryContracts)
 {
+    m_window->showPage(DemoMainWindow::eIntegratorPage);
     m_window->darkThemeAction()->setChecked(false);
     m_window->eventLog()->clear();
     m_window->controls()->clearResults();
@@ -100,12 +105,6 @@ void DemoScreenshots::startFrom(bool withHistoryContracts)
     view()->collapseAll();
     view()->scrollToTop();
     settle();
-}
-
-QPixmap DemoScreenshots::treeCollapsed()
-{
-    startFrom(false);
-    return render();
 }
 
 QPixmap DemoScreenshots::marketsPartlyChecked()
@@ -220,7 +219,12 @@ QTreeView *DemoScreenshots::view() const
 
 QModelIndex DemoScreenshots::rowAt(const QStringList &path) const
 {
-    auto *model = qobject_cast<QStandardItemModel *>(view()->model());
+    return rowIn(view(), path);
+}
+
+QModelIndex DemoScreenshots::rowIn(QTreeView *view, const QStringList &path)
+{
+    auto *model = qobject_cast<QStandardItemModel *>(view->model());
     if (!model)
         return QModelIndex();
     QStandardItem *item = model->invisibleRootItem();
@@ -246,13 +250,18 @@ void DemoScreenshots::expand(const QStringList &path)
 
 void DemoScreenshots::clickCheckBox(const QStringList &path)
 {
-    const QModelIndex index = rowAt(path);
+    clickCheckBoxIn(view(), path);
+}
+
+void DemoScreenshots::clickCheckBoxIn(QTreeView *view, const QStringList &path)
+{
+    const QModelIndex index = rowIn(view, path);
     if (!index.isValid()) {
         qWarning("tcdemo: no row %s", qUtf8Printable(path.join(QStringLiteral(" / "))));
         return;
     }
     settle();
-    UserInput::clickCheckBox(view(), index);
+    UserInput::clickCheckBox(view, index);
 }
 
 void DemoScreenshots::clickButton(const char *objectName)
@@ -278,7 +287,8 @@ void DemoScreenshots::settle()
     // Layouts, style polish and the coalesced read-back all run from the event loop.
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-    m_window->monitor()->refreshNow();
+    if (m_window->integratorPage()->isVisible())
+        m_window->monitor()->refreshNow();
     QCoreApplication::processEvents();
 }
 

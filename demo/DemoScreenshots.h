@@ -43,7 +43,10 @@ private:
     std::vector<State> states();
 
     void startFrom(bool withHistoryContracts);
-    QPixmap treeCollapsed();
+    void startPicker(bool dark);
+    QPixmap picker(bool dark);
+    QPixmap pickerDragging();
+    QPixmap pickerSaveAs();
     QPixmap marketsPartlyChecked();
     QPixmap expiredContracts();
     QPixmap customMarkets();
@@ -53,6 +56,8 @@ private:
 
     QTreeView *view() const;
     QModelIndex rowAt(const QStringList &path) const;
+    static QModelIndex rowIn(QTreeView *view, const QStringList &path);
+    void clickCheckBoxIn(QTreeView *view, const QStringList &path);
     void expand(const QStringList &path);
     void clickCheckBox(const QStringList &path);
     void clickButton(const char *objectName);

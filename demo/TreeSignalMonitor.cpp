@@ -84,7 +84,10 @@ void TreeSignalMonitor::refreshNow()
 QString TreeSignalMonitor::statusText() const
 {
     const QString latest = m_lastSignal.isEmpty() ? QStringLiteral("—") : m_lastSignal;
-    return QStringLiteral("sigCreateTreeFinsh ×%1 · sigItemClicked ×%2 · 最近: %3 ┃ 读回 %4")
+    // The tree's constructor builds it once before anyone can connect: that
+    // build is counted, its signal is not (it reached no receiver).
+    return QStringLiteral("建树 %1 次 · sigCreateTreeFinsh ×%2 · sigItemClicked ×%3 · 最近: %4 ┃ 读回 %5")
+        .arg(m_createFinished + 1)
         .arg(m_createFinished)
         .arg(m_itemClicked)
         .arg(latest, m_readBack);

@@ -17,10 +17,16 @@ const QSize kWindowSize(1360, 860);
 
 QStringList expectedShots()
 {
-    return {QStringLiteral("01-tree-collapsed.png"), QStringLiteral("02-tree-partly-checked.png"),
-            QStringLiteral("03-expired-contracts.png"), QStringLiteral("04-custom-markets.png"),
-            QStringLiteral("05-dark-theme-stocks-with-hk.png"), QStringLiteral("06-drag-list-scroll-bar.png"),
-            QStringLiteral("07-formula-name-refused.png")};
+    return {QStringLiteral("01-picker.png"),
+            QStringLiteral("02-picker-dark.png"),
+            QStringLiteral("03-picker-dragging.png"),
+            QStringLiteral("04-picker-save-as.png"),
+            QStringLiteral("05-integrator-partly-checked.png"),
+            QStringLiteral("06-expired-contracts.png"),
+            QStringLiteral("07-custom-markets.png"),
+            QStringLiteral("08-dark-theme-stocks-with-hk.png"),
+            QStringLiteral("09-drag-list-scroll-bar.png"),
+            QStringLiteral("10-formula-name-refused.png")};
 }
 
 struct Run

@@ -6,6 +6,8 @@
 #include "TreeFixture.h"
 
 #include <DemoMainWindow.h>
+#include <IntegratorPage.h>
+#include <ElidedLabel.h>
 #include <DragListColumn.h>
 #include <FormulaNameLauncher.h>
 #include <InstrumentPicker.h>
@@ -73,7 +75,7 @@ private:
     QStandardItemModel *treeModel() const { return model(*m_window->tree()); }
     QTreeView *treeView() const { return view(*m_window->tree()); }
     QString logText() const { return m_window->eventLog()->toPlainText(); }
-    QString status() const { return child<QLabel>("statusLine")->text(); }
+    QString status() const { return child<ElidedLabel>("statusLine")->fullText(); }
     void settle();
     /** Sets the panel's height by moving the splitter handle's position. */
     void setPanelHeight(int height);
@@ -99,6 +101,9 @@ void DemoWindowTest::init()
     m_window->resize(1360, 1000);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->showPage(DemoMainWindow::eIntegratorPage);
+    QTRY_VERIFY(m_window->integratorPage()->isVisible());
+    settle();
 }
 
 void DemoWindowTest::cleanup()
@@ -197,7 +202,8 @@ void DemoWindowTest::filterBoxRebuildsTreeAndLogsPreviousFilter()
                                    .arg(TreeControlsPanel::filterName(filter))));
     QCOMPARE(treeModel()->rowCount(), 7);
     settle();
-    QVERIFY(status().startsWith(QStringLiteral("sigCreateTreeFinsh ×2 · sigItemClicked ×0")));
+    QVERIFY2(status().startsWith(QStringLiteral("建树 3 次 · sigCreateTreeFinsh ×2 · sigItemClicked ×0")),
+             qPrintable(status()));
 }
 
 void DemoWindowTest::clickOnCheckBoxIsLoggedWithItsRow()
@@ -336,13 +342,14 @@ void DemoWindowTest::themeSwitchRestylesTreeThroughToolkit()
 {
     const QString light = treeView()->styleSheet();
     QCOMPARE(light, CStyleSheetCenter::getStyle(SS_TreeView, nullptr));
-    const QString windowLight = m_window->styleSheet();
+    // The host's sheet is the application's, for tooltips and pop-ups too.
+    const QString windowLight = qApp->styleSheet();
 
     m_window->darkThemeAction()->trigger();
     QCOMPARE(CSingletonT<CUiResource>::instance()->theme(), CUiResource::eThemeDark);
     QCOMPARE(treeView()->styleSheet(), CStyleSheetCenter::getStyle(SS_TreeView, nullptr));
     QVERIFY(treeView()->styleSheet() != light);
-    QVERIFY(m_window->styleSheet() != windowLight);
+    QVERIFY(qApp->styleSheet() != windowLight);
     QVERIFY(logText().contains(QStringLiteral("CUiResource::setTheme(eThemeDark)")));
     // The dark background really reaches the pixels of the tree.
     const QImage shot = treeView()->viewport()->grab().toImage();
@@ -351,7 +358,7 @@ void DemoWindowTest::themeSwitchRestylesTreeThroughToolkit()
 
     m_window->darkThemeAction()->trigger();
     QCOMPARE(treeView()->styleSheet(), light);
-    QCOMPARE(m_window->styleSheet(), windowLight);
+    QCOMPARE(qApp->styleSheet(), windowLight);
 }
 
 void DemoWindowTest::setPanelHeight(int height)

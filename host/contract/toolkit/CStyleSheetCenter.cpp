@@ -101,6 +101,29 @@ QString CStyleSheetCenter::getStyle(const SS_ControlType &type, void *)
         return themed("QWidget { background: {background}; color: {text}; }");
     case SS_TreeView:
         return themed(kItemViewSheet);
+    case SS_ToolTip:
+        return themed("QToolTip { background: {title}; color: {text}; border: 1px solid {border}; padding: 2px 4px; }");
+    case SS_ComboBox:
+        // The drop-down list is a list view of its own window: it takes the
+        // item view colours.
+        return themed("QComboBox { background: {background}; color: {text}; border: 1px solid {border};"
+                      " padding: 2px 6px; min-height: 20px; }"
+                      " QComboBox:editable { background: {background}; }"
+                      " QComboBox::drop-down { width: 18px; border-left: 1px solid {border}; }"
+                      " QComboBox::down-arrow { image: {image:arrow-down}; width: 12px; height: 12px; }"
+                      " QComboBox QAbstractItemView { background: {background}; color: {text};"
+                      " border: 1px solid {border}; selection-background-color: {row_selected};"
+                      " selection-color: {selected_text}; outline: 0; }");
+    case SS_SpinBox:
+        return themed("QSpinBox { background: {background}; color: {text}; border: 1px solid {border};"
+                      " padding: 2px 20px 2px 4px; min-height: 20px; }"
+                      " QSpinBox::up-button, QSpinBox::down-button { subcontrol-origin: border; width: 18px;"
+                      " border-left: 1px solid {border}; background: {title}; }"
+                      " QSpinBox::up-button { subcontrol-position: top right; }"
+                      " QSpinBox::down-button { subcontrol-position: bottom right; }"
+                      " QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: {row_hover}; }"
+                      " QSpinBox::up-arrow { image: {image:arrow-up}; width: 10px; height: 10px; }"
+                      " QSpinBox::down-arrow { image: {image:arrow-down}; width: 10px; height: 10px; }");
     }
     return QString();
 }

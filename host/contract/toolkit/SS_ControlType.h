@@ -16,6 +16,9 @@ enum SS_ControlType : int {
     SS_DialogTitle = 6,
     SS_MessageTip = 7,
     SS_ListWidget = 8,
+    SS_ToolTip = 9,
+    SS_ComboBox = 10,
+    SS_SpinBox = 11,
     SS_TreeView = 14
 };
 

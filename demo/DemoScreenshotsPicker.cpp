@@ -1,0 +1,103 @@
+// The picker page's states of the screenshot run.
+#include "DemoScreenshots.h"
+
+#include "DemoMainWindow.h"
+#include "PickerPage.h"
+#include "UserInput.h"
+
+#include <CDragableList.h>
+#include <CLineEdit.h>
+#include <CStockTreeWidget.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeView>
+
+namespace {
+
+QString u(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+// The picker with a trader's handful of instruments, checked one by one with
+// the mouse, the last one dragged to the top of the list.
+void DemoScreenshots::startPicker(bool dark)
+{
+    m_window->showPage(DemoMainWindow::ePickerPage);
+    m_window->darkThemeAction()->setChecked(dark);
+    PickerPage *page = m_window->pickerPage();
+    auto *tree = page->tree()->findChild<QTreeView *>();
+    page->tree()->unCheckAll();
+    tree->collapseAll();
+    settle();
+    const QString sh = u("上海证券交易所"), sz = u("深圳证券交易所"), stocks = u("股票");
+    for (const QStringList &path : {QStringList{sh, stocks, u("600036 招商银行")},
+                                    QStringList{sh, stocks, u("600519 贵州茅台")},
+                                    QStringList{sh, stocks, u("601318 中国平安")},
+                                    QStringList{sz, stocks, u("000001 平安银行")},
+                                    QStringList{sz, stocks, u("300750 宁德时代")},
+                                    QStringList{u("香港联交所"), u("00700 腾讯控股")}})
+        clickCheckBoxIn(tree, path);
+    tree->collapseAll();
+    for (const QStringList &path : {QStringList{sh, stocks}, QStringList{sz}})
+        for (QModelIndex p = rowIn(tree, path); p.isValid(); p = p.parent())
+            tree->expand(p);
+    tree->scrollToTop();
+    settle();
+}
+
+QPixmap DemoScreenshots::picker(bool dark)
+{
+    startPicker(dark);
+    CDragableList *list = m_window->pickerPage()->pickedList();
+    const int row = list->rowHeight();
+    const int x = list->width() / 3;
+    UserInput::pressAndMove(list, QPoint(x, row * (list->count() - 1) + row / 2), QPoint(x, 2));
+    UserInput::release(list, QPoint(x, 2));
+    return render();
+}
+
+QPixmap DemoScreenshots::pickerDragging()
+{
+    startPicker(false);
+    CDragableList *list = m_window->pickerPage()->pickedList();
+    const int row = list->rowHeight();
+    const int x = list->width() / 3;
+    UserInput::pressAndMove(list, QPoint(x, row / 2), QPoint(x + 24, row * 3 + 4));
+    const QPixmap shot = render();
+    UserInput::release(list, QPoint(x + 24, row * 3 + 4));
+    return shot;
+}
+
+QPixmap DemoScreenshots::pickerSaveAs()
+{
+    startPicker(false);
+    QPixmap shot;
+    // exec() runs its own event loop: type the name from inside it, render,
+    // then accept, so that the selection is listed for the next pictures.
+    QTimer::singleShot(0, m_window, [this, &shot] {
+        auto *dialog = m_window->findChild<QDialog *>(QStringLiteral("selectionNameDialog"));
+        auto *edit = dialog ? dialog->findChild<CLineEdit *>() : nullptr;
+        if (!edit) {
+            qWarning("tcdemo: the selection name dialog did not open");
+            if (dialog)
+                dialog->reject();
+            return;
+        }
+        settle();
+        edit->selectAll();
+        UserInput::type(edit, u("银行与科技"));
+        settle();
+        shot = renderWith({dialog});
+        dialog->accept();
+    });
+    if (auto *save = m_window->findChild<QPushButton *>(QStringLiteral("saveSelectionButton")))
+        save->click();
+    settle();
+    return shot;
+}

@@ -1,0 +1,77 @@
+#ifndef TCDEMO_PICKERPAGE_H
+#define TCDEMO_PICKERPAGE_H
+
+#include <QtCore/QMap>
+#include <QtCore/QStringList>
+#include <QtWidgets/QWidget>
+
+class CDragableList;
+class PickedInstruments;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QVBoxLayout;
+
+namespace TC {
+class CScrollDragListWidget;
+class CStockTreeWidget;
+}
+
+/**
+ * The instrument picker as a terminal shows it ("选择品种"): the instrument
+ * tree on the left under a free slot for a search field, on the right the
+ * checked instruments in the order the user drags them into, with their
+ * count; "保存为…" names the selection with the formula name dialog and lists
+ * it; 确定 and 取消 at the bottom.
+ */
+class PickerPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PickerPage(QWidget *parent = nullptr);
+
+    TC::CStockTreeWidget *tree() const { return m_tree; }
+    TC::CScrollDragListWidget *pickedPanel() const { return m_panel; }
+    CDragableList *pickedList() const;
+    PickedInstruments *picked() const { return m_picked; }
+    /**
+     * The layout above the tree (object name "pickerSearchSlot"), empty: a
+     * search field placed into it sits between the page's top and the tree.
+     */
+    QVBoxLayout *searchSlot() const { return m_searchSlot; }
+    /** The named selections, by name. */
+    QMap<QString, QStringList> savedSelections() const { return m_saved; }
+
+    /** One line about the page for the window's status line. */
+    QString statusText() const;
+
+public slots:
+    /** Asks for a name with the formula name dialog and keeps the selection under it; the dialog's result. */
+    int saveSelection();
+
+signals:
+    void statusChanged(const QString &text);
+    /** 确定 (true) or 取消 (false) was clicked; @p instruments as listed. */
+    void finished(bool accepted, const QStringList &instruments);
+
+private:
+    QWidget *createTreeColumn();
+    QWidget *createPickedColumn();
+    QLayout *createButtonRow();
+    void showCount(int count);
+    void accept();
+    void cancel();
+    void refreshPanelBar();
+
+    TC::CStockTreeWidget *m_tree = nullptr;
+    TC::CScrollDragListWidget *m_panel = nullptr;
+    PickedInstruments *m_picked = nullptr;
+    QVBoxLayout *m_searchSlot = nullptr;
+    QLabel *m_count = nullptr;
+    QListWidget *m_savedList = nullptr;
+    QMap<QString, QStringList> m_saved;
+    QString m_lastAction;
+};
+
+#endif // TCDEMO_PICKERPAGE_H
