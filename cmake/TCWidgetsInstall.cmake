@@ -3,12 +3,17 @@
 # (find_package(TCWidgets CONFIG) -> TCWidgets::tcwidgets, TCWidgets::tchost)
 # and pkg-config files (tcwidgets, tchost).
 #
-# Installed layout under the prefix:
+# Installed layout under the prefix (Qt 5 build):
 #   include/tcwidgets/   the module's public headers (include/)
 #   include/tchost/      the host layer's headers (host/contract/*, host/standin)
 #   lib/                 libtcwidgets.so.1.0.0, libtchost.so.1.0.0 and their links
 #   lib/cmake/TCWidgets/ the package
 #   lib/pkgconfig/       tcwidgets.pc, tchost.pc
+# The Qt 6 build has another ABI, so every name carries the suffix "-qt6"
+# (the package: "Qt6") and both builds can be installed into one prefix:
+# include/tcwidgets-qt6/, include/tchost-qt6/, libtcwidgets-qt6.so.1,
+# libtchost-qt6.so.1, lib/cmake/TCWidgetsQt6/ (find_package(TCWidgetsQt6),
+# targets in the same namespace TCWidgets::), tcwidgets-qt6.pc, tchost-qt6.pc.
 # Headers are installed flat, so `#include <CStockTreeWidget.h>` and the
 # module's own `#include <CBaseWidget.h>` work as they do in the build tree.
 # A header named *_p.h, or listed in TC_HOST_PRIVATE_HEADERS, is private to
@@ -16,7 +21,12 @@
 
 include(CMakePackageConfigHelpers)
 
-set(TC_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/TCWidgets"
+if(TC_QT_MAJOR STREQUAL "5")
+    set(TC_PACKAGE_NAME TCWidgets)
+else()
+    set(TC_PACKAGE_NAME TCWidgetsQt${TC_QT_MAJOR})
+endif()
+set(TC_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/${TC_PACKAGE_NAME}"
     CACHE STRING "Where the CMake package is installed, relative to the prefix")
 set(TC_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig"
     CACHE STRING "Where the pkg-config files are installed, relative to the prefix")
@@ -33,7 +43,7 @@ install(TARGETS tcwidgets tchost
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Runtime)
 
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/"
-    DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tcwidgets"
+    DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tcwidgets${TC_QT_SUFFIX}"
     COMPONENT Development
     FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
 # Helpers inside the host layer: their classes are not exported and no
@@ -45,7 +55,7 @@ foreach(header IN LISTS TC_HOST_PRIVATE_HEADERS)
 endforeach()
 foreach(area IN LISTS TC_HOST_HEADER_DIRS)
     install(DIRECTORY "${PROJECT_SOURCE_DIR}/host/${area}/"
-        DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tchost"
+        DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tchost${TC_QT_SUFFIX}"
         COMPONENT Development
         FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE ${_tc_host_excludes})
 endforeach()
@@ -54,21 +64,21 @@ endforeach()
 # exported targets do not mention it and consumers need not find it.
 install(EXPORT TCWidgetsTargets
     NAMESPACE TCWidgets::
-    FILE TCWidgetsTargets.cmake
+    FILE ${TC_PACKAGE_NAME}Targets.cmake
     DESTINATION "${TC_INSTALL_CMAKEDIR}"
     COMPONENT Development)
 
 configure_package_config_file(
     "${CMAKE_CURRENT_LIST_DIR}/TCWidgetsConfig.cmake.in"
-    "${CMAKE_CURRENT_BINARY_DIR}/TCWidgetsConfig.cmake"
+    "${CMAKE_CURRENT_BINARY_DIR}/${TC_PACKAGE_NAME}Config.cmake"
     INSTALL_DESTINATION "${TC_INSTALL_CMAKEDIR}")
 write_basic_package_version_file(
-    "${CMAKE_CURRENT_BINARY_DIR}/TCWidgetsConfigVersion.cmake"
+    "${CMAKE_CURRENT_BINARY_DIR}/${TC_PACKAGE_NAME}ConfigVersion.cmake"
     VERSION "${PROJECT_VERSION}"
     COMPATIBILITY SameMajorVersion)
 install(FILES
-    "${CMAKE_CURRENT_BINARY_DIR}/TCWidgetsConfig.cmake"
-    "${CMAKE_CURRENT_BINARY_DIR}/TCWidgetsConfigVersion.cmake"
+    "${CMAKE_CURRENT_BINARY_DIR}/${TC_PACKAGE_NAME}Config.cmake"
+    "${CMAKE_CURRENT_BINARY_DIR}/${TC_PACKAGE_NAME}ConfigVersion.cmake"
     DESTINATION "${TC_INSTALL_CMAKEDIR}"
     COMPONENT Development)
 
@@ -88,9 +98,11 @@ foreach(dir LIBDIR INCLUDEDIR)
         set(TC_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
     endif()
 endforeach()
+# Qt 5 wants position-independent code from its users (-fPIC), and its own
+# .pc files do not say so; ours do.
 foreach(pc tcwidgets tchost)
-    configure_file("${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in" "${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc" @ONLY)
-    install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc"
+    configure_file("${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in" "${CMAKE_CURRENT_BINARY_DIR}/${pc}${TC_QT_SUFFIX}.pc" @ONLY)
+    install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${pc}${TC_QT_SUFFIX}.pc"
         DESTINATION "${TC_INSTALL_PKGCONFIGDIR}"
         COMPONENT Development)
 endforeach()
@@ -98,5 +110,5 @@ endforeach()
 install(FILES
     "${PROJECT_SOURCE_DIR}/docs/integration.md"
     "${PROJECT_SOURCE_DIR}/docs/host-data.md"
-    DESTINATION "${CMAKE_INSTALL_DOCDIR}"
+    DESTINATION "${CMAKE_INSTALL_DOCDIR}${TC_QT_SUFFIX}"
     COMPONENT Development)

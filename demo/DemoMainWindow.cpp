@@ -8,7 +8,7 @@
 #include <CStyleSheetCenter.h>
 #include <CUiResource.h>
 
-#include <QtWidgets/QAction>
+#include <QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabWidget>

@@ -25,7 +25,7 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtGui/QStandardItemModel>
-#include <QtWidgets/QAction>
+#include <QAction>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
@@ -60,6 +60,7 @@ std::vector<DemoScreenshots::State> DemoScreenshots::states()
         {QStringLiteral("08-dark-theme-stocks-with-hk.png"), [this] { return darkThemeStocksWithHK(); }},
         {QStringLiteral("09-drag-list-scroll-bar.png"), [this] { return dragListWithBar(); }},
         {QStringLiteral("10-formula-name-refused.png"), [this] { return dialogRefusingName(); }},
+        {QStringLiteral("11-picker-search.png"), [this] { return pickerSearch(); }},
     };
 }
 

@@ -47,6 +47,7 @@ private:
     QPixmap picker(bool dark);
     QPixmap pickerDragging();
     QPixmap pickerSaveAs();
+    QPixmap pickerSearch();
     QPixmap marketsPartlyChecked();
     QPixmap expiredContracts();
     QPixmap customMarkets();

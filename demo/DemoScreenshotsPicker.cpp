@@ -10,8 +10,9 @@
 #include <CStockTreeWidget.h>
 
 #include <QtCore/QTimer>
-#include <QtWidgets/QAction>
+#include <QAction>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeView>
 
@@ -98,6 +99,25 @@ QPixmap DemoScreenshots::pickerSaveAs()
     });
     if (auto *save = m_window->findChild<QPushButton *>(QStringLiteral("saveSelectionButton")))
         save->click();
+    settle();
+    return shot;
+}
+
+// The picker's search: "银行" typed above the tree, which shows the matching
+// banks under their expanded markets, the checked ones among them.
+QPixmap DemoScreenshots::pickerSearch()
+{
+    startPicker(false);
+    auto *field = m_window->pickerPage()->findChild<QLineEdit *>(QStringLiteral("treeSearchField"));
+    if (!field) {
+        qWarning("tcdemo: no search field");
+        return render();
+    }
+    field->clear();
+    field->setFocus();
+    UserInput::type(field, u("银行"));
+    const QPixmap shot = render();
+    field->clear();
     settle();
     return shot;
 }

@@ -2,7 +2,7 @@
 
 #include <CInputFormulaNameDialog.h>
 
-#include <QtWidgets/QAction>
+#include <QAction>
 #include <QtWidgets/QLabel>
 
 FormulaNameLauncher::FormulaNameLauncher(QWidget *dialogParent, QObject *parent)

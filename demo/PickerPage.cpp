@@ -1,6 +1,7 @@
 #include "PickerPage.h"
 
 #include "PickedInstruments.h"
+#include "TreeSearchField.h"
 
 #include <CDragableList.h>
 #include <CInputFormulaNameDialog.h>
@@ -68,6 +69,7 @@ QWidget *PickerPage::createTreeColumn()
 
     m_tree = new TC::CStockTreeWidget;
     m_tree->setObjectName(QStringLiteral("pickerTree"));
+    m_searchSlot->addWidget(new TreeSearchField(m_tree));
 
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -7,7 +7,7 @@
 #include <CSimpleTextWidget.h>
 #include <CUiResource.h>
 
-#include <QtCore/QRegExp>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
@@ -23,11 +23,10 @@ constexpr int kTipMaxWidth = 300;
 
 // 1 to 100 characters, each an ASCII letter, digit or underscore, or a CJK
 // unified ideograph from U+4E00 to U+9FA5.
-const QRegExp &namePattern()
+const QRegularExpression &namePattern()
 {
-    static const QRegExp pattern(QLatin1String("^[a-zA-Z0-9_") + QChar(0x4E00) + QLatin1Char('-')
-                                     + QChar(0x9FA5) + QLatin1String("]{1,100}$"),
-                                 Qt::CaseSensitive, QRegExp::RegExp);
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QLatin1String("[a-zA-Z0-9_") + QChar(0x4E00) + QLatin1Char('-') + QChar(0x9FA5) + QLatin1String("]{1,100}")));
     return pattern;
 }
 
@@ -109,7 +108,7 @@ void CInputFormulaNameDialog::validateName()
         return;
 
     const QString name = m_nameEdit->text().trimmed();
-    const bool acceptable = name.isEmpty() || namePattern().exactMatch(name);
+    const bool acceptable = name.isEmpty() || namePattern().match(name).hasMatch();
     if (!acceptable) {
         CMessageTip::showTip(m_nameEdit, eAlignBottom,
                              QStringLiteral("名称非法(仅包含数字,汉字,英文字母及下划线，长度1-100)"),

@@ -6,6 +6,7 @@
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QHBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace TC {
@@ -17,7 +18,7 @@ constexpr int kHeightAllowance = 92;
 
 int toBarRange(qint64 pixels)
 {
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), pixels, std::numeric_limits<int>::max()));
+    return int(std::clamp<qint64>(pixels, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 } // namespace
 

@@ -42,7 +42,7 @@ protected:
     /** Lets the toolkit base handle the resize, then fits the bar to the new size. */
     void resizeEvent(QResizeEvent *event) override;
 
-protected slots:
+protected Q_SLOTS:
     /** Scrolls the list to the bar's value @p nValue. */
     void verticalScrollValue(int nValue);
 

@@ -120,7 +120,7 @@ public:
      */
     void setSearchResultsChecked(bool checked);
 
-signals:
+Q_SIGNALS:
     /** A build from the host's lists has finished; the tree may be read and set. */
     void sigCreateTreeFinsh();
     /** The user clicked a row. */
@@ -134,11 +134,11 @@ protected:
     /** Builds the tree from the host's lists under the current filter; reload() calls it. */
     void createTree();
 
-protected slots:
+protected Q_SLOTS:
     /** Turns a click on a row of the view into sigItemClicked(). */
     void slotItemClicked(QModelIndex);
-    /** Spreads a check-state change of @p item down its subtree and up to its ancestors. */
-    void slotItemChanged(QStandardItem *item);
+    /** Spreads a check-state change of the item down its subtree and up to its ancestors. */
+    void slotItemChanged(QStandardItem *);
 
 protected:
     /** Restyles the view with the toolkit's tree style sheet of the new theme. */

@@ -29,6 +29,13 @@ public:
     /** Frees the child list; the children themselves die with the item's rows. */
     ~CSuppleDialogTreeItem() override;
 
+    /**
+     * Sets the value of @p role, as QStandardItem does. In the tree's model a
+     * change of the check state also reaches the tree's check rules, even
+     * while the model's signals are blocked.
+     */
+    void setData(const QVariant &value, int role = Qt::UserRole + 1) override;
+
     /** Appends @p child to the child list; the item's rows are not touched. */
     void appendChild(CSuppleDialogTreeItem *child);
 

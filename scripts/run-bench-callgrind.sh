@@ -1,30 +1,48 @@
 #!/usr/bin/env bash
-# Instruction counts (valgrind's callgrind) of tcbench's main rows, per
-# subject, at one size (default 20000: the expanded QTreeWidget rows grow with
-# the square of the size, which callgrind makes 50 times slower still).
-# Usage: scripts/run-bench-callgrind.sh [build-dir] [size] [rows, separated by ";"]
+# Instruction counts (valgrind's callgrind) of every tcbench row, per subject,
+# at two sizes, and their growth: a row whose count grows more than 11 times
+# from a size to ten times that size is marked (linear work grows 10 times;
+# times can grow more from the memory hierarchy alone, counts cannot).
+# Each row's call and the event loop after it ("(events)") are counted apart.
+# Usage: scripts/run-bench-callgrind.sh [build-dir] [sizes] [subjects] [rows, separated by ";"]
+#   defaults: build-bench  20000,200000  "module,batched floor"  every row
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
-size=${2:-20000}
-rows=${3:-"build;checkAll;unCheckAll;click HK's check box, expanded;toggle;checkedAll;setItemChecked, 10000"}
+sizes=${2:-20000,200000}
+subjects=${3:-module,batched floor}
+rows=${4:-}
 
 bash scripts/setup-deps.sh bench
+source scripts/quiet-qt.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target tcbench >&2
 
 out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
 QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --instr-atstart=no \
     --callgrind-out-file="$out/callgrind.out.%p" \
-    "$build/bin/tcbench" --sizes "$size" --repeat 1 --rows "$rows" 2>"$out/valgrind.log"
+    "$build/bin/tcbench" --sizes "$sizes" --repeat 1 --subjects "$subjects" --rows "$rows" 2>"$out/valgrind.log" ||
+    { tail -n 20 "$out/valgrind.log" >&2; exit 1; }
 
-# Each dump is named by the client request "subject|operation|size".
-echo "| operation | subject | instructions |"
-echo "|---|---|---:|"
+# Each dump is named by the client request "subject|row|size".
 for f in "$out"/callgrind.out.*.*; do
     label=$(sed -n 's/^desc: Trigger: Client Request: //p' "$f" | head -1)
     total=$(sed -n 's/^totals: //p' "$f" | head -1)
-    IFS='|' read -r subject operation _ <<<"$label"
-    echo "| $operation | $subject | $total |"
-done | sort -t'|' -k2,2 -k3,3
-rm -rf "$out"
+    echo "$label|$total"
+done >"$out/counts"
+small=${sizes%%,*}
+large=${sizes##*,}
+echo "| operation | subject | instructions at $small | at $large | growth |"
+echo "|---|---|---:|---:|---:|"
+awk -F'|' -v small="$small" -v large="$large" '
+    { key = $2 "|" $1; if ($3 == small) a[key] = $4; if ($3 == large) b[key] = $4; seen[key] = 1 }
+    END {
+        for (key in seen) {
+            split(key, k, "|")
+            growth = (key in a) && a[key] > 0 && (key in b) ? b[key] / a[key] : -1
+            mark = growth > 11 ? " **over 11x**" : ""
+            printf "| %s | %s | %s | %s | %s%s |\n", k[1], k[2], (key in a) ? a[key] : "-", (key in b) ? b[key] : "-",
+                growth < 0 ? "-" : sprintf("%.1fx", growth), mark
+        }
+    }' "$out/counts" | sort -t'|' -k2,2 -k3,3

@@ -11,6 +11,7 @@ shift || true
 cpus=${BENCH_CPUS:-2}
 
 bash scripts/setup-deps.sh bench
+source scripts/quiet-qt.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target tcbench
 

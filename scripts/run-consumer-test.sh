@@ -18,6 +18,12 @@ build_type=$(cache_value CMAKE_BUILD_TYPE)
 version=$(cache_value CMAKE_PROJECT_VERSION)
 libdir=$(cache_value CMAKE_INSTALL_LIBDIR)
 major=${version%%.*}
+# The Qt 6 build's names carry a suffix (cmake/TCWidgetsInstall.cmake).
+qt_major=$(cache_value TC_QT_MAJOR)
+suffix="" package=TCWidgets
+if [ "$qt_major" != 5 ]; then
+    suffix="-qt$qt_major" package="TCWidgetsQt$qt_major"
+fi
 flags=""
 case "$(cache_value TC_SANITIZE)" in
     ON | TRUE | YES | 1) flags="-fsanitize=address,undefined -fno-omit-frame-pointer" ;;
@@ -36,7 +42,7 @@ echo "== install into $prefix"
 cmake --install "$build" --prefix "$prefix" > "$work/install.log"
 
 echo "== installed tree"
-for lib in tcwidgets tchost; do
+for lib in tcwidgets$suffix tchost$suffix; do
     real="$prefix/$libdir/lib$lib.so.$version"
     [ -f "$real" ] || fail "lib$lib.so.$version is not installed"
     [ "$(readlink "$prefix/$libdir/lib$lib.so.$major")" = "lib$lib.so.$version" ] \
@@ -45,6 +51,10 @@ for lib in tcwidgets tchost; do
     soname=$(readelf -d "$real" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
     [ "$soname" = "lib$lib.so.$major" ] || fail "lib$lib has SONAME '$soname', not lib$lib.so.$major"
 done
+for header in "tcwidgets$suffix/CStockTreeWidget.h" "tchost$suffix/tchost_global.h"; do
+    [ -f "$prefix/include/$header" ] || fail "include/$header is not installed"
+done
+[ -f "$prefix/$libdir/cmake/$package/${package}Config.cmake" ] || fail "the CMake package $package is not installed"
 [ ! -e "$prefix/bin" ] || fail "programs were installed: $(ls "$prefix/bin")"
 # tchost uses SimpleIni privately: consumers must not be asked for it.
 if grep -ril simpleini "$prefix/$libdir/cmake" "$prefix/$libdir/pkgconfig"; then
@@ -54,6 +64,7 @@ fi
 echo "== CMake package"
 cmake -S "$root/tests/consumer" -B "$work/cmake-build" \
     -DCMAKE_PREFIX_PATH="$prefix" \
+    -DTC_PACKAGE="$package" \
     -DCMAKE_CXX_COMPILER="$cxx" \
     -DCMAKE_BUILD_TYPE="$build_type" \
     -DCMAKE_CXX_FLAGS="$flags" \
@@ -66,12 +77,14 @@ QT_QPA_PLATFORM=offscreen "$work/cmake-build/tcconsumer"
 
 echo "== pkg-config"
 export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
-[ "$(pkg-config --modversion tcwidgets)" = "$version" ] || fail "pkg-config does not give tcwidgets $version"
-# Qt wants position-independent code from its users; its .pc files do not say so.
+[ "$(pkg-config --modversion "tcwidgets$suffix")" = "$version" ] \
+    || fail "pkg-config does not give tcwidgets$suffix $version"
+# A plain compile with nothing but what pkg-config gives (-fPIC included,
+# which Qt 5 demands of its users).
 # shellcheck disable=SC2046,SC2086
-"$cxx" -std=c++17 -fPIC -Wall -Wextra -Werror $flags $(pkg-config --cflags tcwidgets) \
+"$cxx" -std=c++17 -Wall -Wextra -Werror $flags $(pkg-config --cflags "tcwidgets$suffix") \
     "$root/tests/consumer/main.cpp" -o "$work/tcconsumer-pc" \
-    $(pkg-config --libs tcwidgets) -Wl,-rpath,"$prefix/$libdir"
+    $(pkg-config --libs "tcwidgets$suffix") -Wl,-rpath,"$prefix/$libdir"
 QT_QPA_PLATFORM=offscreen "$work/tcconsumer-pc"
 
 echo "OK: the installed package builds and runs a host (CMake and pkg-config)"

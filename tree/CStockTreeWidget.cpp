@@ -3,7 +3,7 @@
 
 #include "CStockTreeWidgetPrivate.h"
 #include "CSuppleDialogTreeItem.h"
-#include "CheckStatePropagator.h"
+#include "StockTreeModel.h"
 #include "StockTreeTexts.h"
 #include "search/TreeSearch.h"
 
@@ -55,8 +55,7 @@ void CStockTreeWidget::createUi()
 
 void CStockTreeWidget::createModel()
 {
-    d->m_model = new QStandardItemModel(d->m_treeView);
-    new CheckStatePropagator(d->m_model);
+    d->m_model = new StockTreeModel(d->m_treeView);
     connect(d->m_model, &QStandardItemModel::itemChanged, this, &CStockTreeWidget::slotItemChanged);
 }
 

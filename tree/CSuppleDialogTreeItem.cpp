@@ -1,8 +1,6 @@
 #include "CSuppleDialogTreeItem.h"
 
-#include "CheckStatePropagator.h"
-
-#include <QtGui/QStandardItemModel>
+#include "StockTreeModel.h"
 
 namespace TC {
 
@@ -27,6 +25,14 @@ CSuppleDialogTreeItem &CSuppleDialogTreeItem::operator=(const CSuppleDialogTreeI
 }
 
 CSuppleDialogTreeItem::~CSuppleDialogTreeItem() = default;
+
+void CSuppleDialogTreeItem::setData(const QVariant &value, int role)
+{
+    if (StockTreeModel *tree = StockTreeModel::of(model()))
+        tree->writeNodeData(this, value, role);
+    else
+        QStandardItem::setData(value, role);
+}
 
 void CSuppleDialogTreeItem::appendChild(CSuppleDialogTreeItem *child)
 {
@@ -74,13 +80,13 @@ QList<QString> CSuppleDialogTreeItem::checkdList()
 
 namespace {
 
-// Every child, then the item. In a model of the tree widget the propagator
+// Every child, then the item. In a model of the tree widget the engine
 // does it with the widget's rules applied after each change, as the change
 // handler would; elsewhere each change is reported as usual.
 void setChildrenThenSelf(CSuppleDialogTreeItem *item, Qt::CheckState state)
 {
-    if (CheckStatePropagator *propagator = CheckStatePropagator::of(item->model())) {
-        propagator->setChildrenThenSelf(item, state);
+    if (StockTreeModel *tree = StockTreeModel::of(item->model())) {
+        tree->checkStates().setChildrenThenSelf(item, state);
         return;
     }
     const QList<CSuppleDialogTreeItem *> &children = item->children();

@@ -3,27 +3,13 @@
 #include "CSuppleDialogTreeItem.h"
 #include "TreeNodes.h"
 
-#include <QtGui/QStandardItemModel>
+#include "StockTreeModel.h"
 
 namespace TC {
 
-CheckStatePropagator::CheckStatePropagator(QStandardItemModel *model)
-    : QObject(model)
-    , m_model(model)
+CheckStatePropagator::CheckStatePropagator(StockTreeModel *model)
+    : m_model(model)
 {
-    // Counts follow the rows: any change of rows makes them be taken anew.
-    connect(model, &QAbstractItemModel::rowsInserted, this, &CheckStatePropagator::forgetRowsOf);
-    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CheckStatePropagator::forgetAll);
-    connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, &CheckStatePropagator::forgetAll);
-    connect(model, &QAbstractItemModel::columnsInserted, this, &CheckStatePropagator::forgetAll);
-    connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, this, &CheckStatePropagator::forgetAll);
-    connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, &CheckStatePropagator::forgetAll);
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &CheckStatePropagator::forgetAll);
-}
-
-CheckStatePropagator *CheckStatePropagator::of(const QStandardItemModel *model)
-{
-    return model ? model->findChild<CheckStatePropagator *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 // --- entry points ----------------------------------------------------------
@@ -79,14 +65,20 @@ void CheckStatePropagator::setCheckState(CSuppleDialogTreeItem *item, Qt::CheckS
     end();
 }
 
+void CheckStatePropagator::stateWritten(CSuppleDialogTreeItem *item, int state)
+{
+    if (m_writing)
+        return;
+    if (CSuppleDialogTreeItem *parent = TreeNodes::asNode(item->parent()))
+        noteChild(parent, item, ChildCheckStates::code(state));
+}
+
 void CheckStatePropagator::begin()
 {
     if (m_depth++ > 0)
         return;
     m_unobserved = m_model->signalsBlocked();
-    if (m_unobserved)
-        forgetAll();  // states will change behind the counts
-    else
+    if (!m_unobserved)
         m_model->blockSignals(true);
 }
 
@@ -95,13 +87,12 @@ void CheckStatePropagator::end()
     if (--m_depth > 0)
         return;
     if (m_unobserved) {
-        forgetAll();
         m_unobserved = false;
         return;
     }
     m_model->blockSignals(false);
     if (!m_pending.isEmpty())
-        m_pending.emitTo(m_model);
+        m_pending.announce(*m_model);
 }
 
 // --- the rules ---------------------------------------------------------------
@@ -111,7 +102,7 @@ void CheckStatePropagator::handle(CSuppleDialogTreeItem *item)
     const Qt::CheckState state = item->checkState();
     CSuppleDialogTreeItem *parent = TreeNodes::asNode(item->parent());
     if (parent)
-        noteChild(parent, item, state);
+        noteChild(parent, item, ChildCheckStates::code(state));
     if (state != Qt::PartiallyChecked)
         spread(item, state);
     climb(parent, state);
@@ -163,7 +154,7 @@ void CheckStatePropagator::climb(CSuppleDialogTreeItem *parent, Qt::CheckState s
         write(parent, next);
         CSuppleDialogTreeItem *grandparent = TreeNodes::asNode(parent->parent());
         if (grandparent)
-            noteChild(grandparent, parent, next);
+            noteChild(grandparent, parent, ChildCheckStates::code(next));
         // The parent's own downward step finds all its children holding
         // next already (or, for a partial state, has none), so the walk goes
         // on upward.
@@ -191,7 +182,9 @@ bool CheckStatePropagator::allChildrenHold(CSuppleDialogTreeItem *parent, Qt::Ch
 
 void CheckStatePropagator::write(CSuppleDialogTreeItem *item, Qt::CheckState state)
 {
+    m_writing = true;
     item->setCheckState(state);
+    m_writing = false;
     m_pending.add(item->parent(), item->row(), item->column());
 }
 
@@ -210,12 +203,13 @@ void CheckStatePropagator::writeAndHandle(CSuppleDialogTreeItem *item, Qt::Check
 void CheckStatePropagator::writeRow(CSuppleDialogTreeItem *parent, int row, CSuppleDialogTreeItem *child,
                                     Qt::CheckState state)
 {
+    m_writing = true;
     child->setCheckState(state);
+    m_writing = false;
     m_pending.add(parent, row, 0);
 }
 
-void CheckStatePropagator::noteChild(CSuppleDialogTreeItem *parent, CSuppleDialogTreeItem *child,
-                                     Qt::CheckState state)
+void CheckStatePropagator::noteChild(CSuppleDialogTreeItem *parent, CSuppleDialogTreeItem *child, int code)
 {
     ChildCheckStates *known = knownStates(parent);
     if (!known)
@@ -225,7 +219,7 @@ void CheckStatePropagator::noteChild(CSuppleDialogTreeItem *parent, CSuppleDialo
         forget(parent);
         return;
     }
-    known->set(row, ChildCheckStates::code(state));
+    known->set(row, code);
 }
 
 // --- the counts ----------------------------------------------------------------

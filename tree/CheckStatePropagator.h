@@ -4,17 +4,17 @@
 #include "ChildCheckStates.h"
 #include "PendingRowChanges.h"
 
-#include <QtCore/QObject>
+#include <QtCore/Qt>
 
 #include <unordered_map>
 
 class QModelIndex;
 class QStandardItem;
-class QStandardItemModel;
 
 namespace TC {
 
 class CSuppleDialogTreeItem;
+class StockTreeModel;
 
 /**
  * Applies the tree's check rules at a cost linear in what changes.
@@ -34,18 +34,19 @@ class CSuppleDialogTreeItem;
  *   moved. Where a child list does not mirror the rows, the siblings are
  *   walked as the rules say.
  *
- * One object lives as a child of each item model that the tree widget
- * creates; of() finds it.
+ * Every write of a node's check state reaches it: its own, and any other
+ * through the node's setData (stateWritten()), whether the model reports the
+ * change or the host holds the model's signals; so the counts always hold the
+ * children's actual states.
+ *
+ * The tree's model (StockTreeModel) owns one and tells it of row changes.
  */
-class CheckStatePropagator : public QObject
+class CheckStatePropagator
 {
-    Q_OBJECT
-
 public:
-    explicit CheckStatePropagator(QStandardItemModel *model);
-
-    /** The propagator of @p model, or null if it has none (a model the tree did not make). */
-    static CheckStatePropagator *of(const QStandardItemModel *model);
+    explicit CheckStatePropagator(StockTreeModel *model);
+    CheckStatePropagator(const CheckStatePropagator &) = delete;
+    CheckStatePropagator &operator=(const CheckStatePropagator &) = delete;
 
     /** The model reported a change of @p item's data: handle it as the rules say. */
     void itemChanged(CSuppleDialogTreeItem *item);
@@ -53,6 +54,11 @@ public:
     void setChildrenThenSelf(CSuppleDialogTreeItem *item, Qt::CheckState state);
     /** @p item->setCheckState(@p state) with everything the change handler does after it. */
     void setCheckState(CSuppleDialogTreeItem *item, Qt::CheckState state);
+    /**
+     * @p item's check state is about to become @p state, written by someone
+     * else than the engine: its parent's counts follow.
+     */
+    void stateWritten(CSuppleDialogTreeItem *item, int state);
 
     /**
      * The build has just given @p parent its rows, from its child list, all
@@ -69,6 +75,11 @@ public:
         end();
     }
 
+    /** Rows of @p parent were inserted: its counts are taken anew when next needed. */
+    void forgetRowsOf(const QModelIndex &parent);
+    /** Rows moved or went: all counts are taken anew when next needed. */
+    void forgetAll();
+
 private:
     void begin();
     void end();
@@ -81,20 +92,20 @@ private:
     void write(CSuppleDialogTreeItem *item, Qt::CheckState state);
     void writeAndHandle(CSuppleDialogTreeItem *item, Qt::CheckState state);
     void writeRow(CSuppleDialogTreeItem *parent, int row, CSuppleDialogTreeItem *child, Qt::CheckState state);
-    void noteChild(CSuppleDialogTreeItem *parent, CSuppleDialogTreeItem *child, Qt::CheckState state);
+    void noteChild(CSuppleDialogTreeItem *parent, CSuppleDialogTreeItem *child, int code);
 
     ChildCheckStates *knownStates(const CSuppleDialogTreeItem *parent);
     ChildCheckStates *states(const CSuppleDialogTreeItem *parent);
     void forget(const CSuppleDialogTreeItem *parent);
-    void forgetRowsOf(const QModelIndex &parent);
-    void forgetAll();
 
-    QStandardItemModel *m_model;
+    StockTreeModel *m_model;
     std::unordered_map<const QStandardItem *, ChildCheckStates> m_states;
     const QStandardItem *m_lastParent = nullptr;
     ChildCheckStates *m_lastStates = nullptr;
     PendingRowChanges m_pending;
     int m_depth = 0;
+    // Set while the engine writes a state whose counts it keeps itself.
+    bool m_writing = false;
     // The host holds the model's signals: the handler is not reached, so
     // states are set exactly as asked, and nothing else.
     bool m_unobserved = false;

@@ -1,13 +1,14 @@
 #include "PendingRowChanges.h"
 
-#include <QtGui/QStandardItemModel>
+#include "StockTreeModel.h"
+
+#include <QtCore/QPersistentModelIndex>
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 namespace TC {
-
-PendingRowChanges::Emitting *PendingRowChanges::s_emitting = nullptr;
 
 void PendingRowChanges::add(QStandardItem *parent, int row, int column)
 {
@@ -26,65 +27,111 @@ void PendingRowChanges::add(QStandardItem *parent, int row, int column)
     m_runs.push_back({parent, column, row, row});
 }
 
-void PendingRowChanges::emitTo(QStandardItemModel *model)
+namespace {
+
+// A node of the part of the tree that holds the changed runs: their parents
+// and the ancestors of those.
+struct Place
 {
-    // Taken out first: a receiver may change states again, which collects new runs.
+    int row = 0;
+    std::vector<QStandardItem *> children;  // places below, in any order until sorted
+    std::vector<size_t> runs;               // indexes of the runs under this parent
+};
+
+} // namespace
+
+std::vector<PendingRowChanges::Run> PendingRowChanges::takeInTreeOrder()
+{
     std::vector<Run> runs;
     runs.swap(m_runs);
-    std::sort(runs.begin(), runs.end(), [](const Run &a, const Run &b) {
-        return std::tie(a.parent, a.column, a.first) < std::tie(b.parent, b.column, b.first);
-    });
-    std::vector<Run> merged;
-    for (const Run &run : runs) {
-        if (!merged.empty()) {
-            Run &last = merged.back();
-            if (last.parent == run.parent && last.column == run.column && run.first <= last.last + 1) {
-                last.last = std::max(last.last, run.last);
-                continue;
+    // The places: every run's parent and its ancestors, each found once, so
+    // the cost follows the number of places, not their depth times their number.
+    std::unordered_map<QStandardItem *, Place> places;
+    places[nullptr];
+    for (size_t i = 0; i < runs.size(); ++i) {
+        QStandardItem *parent = runs[i].parent;
+        auto found = places.find(parent);
+        if (found == places.end()) {
+            QStandardItem *item = parent;
+            while (true) {
+                Place &place = places[item];
+                place.row = item->row();
+                QStandardItem *above = item->parent();
+                const bool known = places.count(above) != 0;
+                places[above].children.push_back(item);
+                if (known)
+                    break;
+                item = above;
             }
+            found = places.find(parent);
         }
-        merged.push_back(run);
+        found->second.runs.push_back(i);
     }
 
-    const QVector<int> roles{Qt::CheckStateRole};
-    Emitting *outer = s_emitting;
-    // A receiver of one run may remove rows that later runs name: their
-    // parents are held as persistent indexes, which follow such changes, and
-    // each range is cut to the rows still there. (Should rows have moved up,
-    // a row whose state did not change is named as well, which is harmless.)
-    std::vector<QPersistentModelIndex> parents;
-    if (merged.size() > 1) {
-        parents.reserve(merged.size());
-        for (const Run &run : merged)
-            parents.emplace_back(run.parent ? run.parent->index() : QModelIndex());
+    // Pre-order, children by row, runs of one parent by column and first row;
+    // adjacent or overlapping runs of one parent become one.
+    std::vector<Run> ordered;
+    ordered.reserve(runs.size());
+    std::vector<QStandardItem *> stack{nullptr};
+    while (!stack.empty()) {
+        Place &place = places[stack.back()];
+        stack.pop_back();
+        std::sort(place.runs.begin(), place.runs.end(), [&runs](size_t a, size_t b) {
+            return std::tie(runs[a].column, runs[a].first) < std::tie(runs[b].column, runs[b].first);
+        });
+        const size_t start = ordered.size();
+        for (size_t index : place.runs) {
+            const Run &run = runs[index];
+            if (ordered.size() > start) {
+                Run &last = ordered.back();
+                if (last.column == run.column && run.first <= last.last + 1) {
+                    last.last = std::max(last.last, run.last);
+                    continue;
+                }
+            }
+            ordered.push_back(run);
+        }
+        std::sort(place.children.begin(), place.children.end(),
+                  [&places](QStandardItem *a, QStandardItem *b) { return places[a].row > places[b].row; });
+        stack.insert(stack.end(), place.children.begin(), place.children.end());
     }
-    for (size_t i = 0; i < merged.size(); ++i) {
-        const Run &run = merged[i];
-        if (run.parent && !parents.empty() && !parents[i].isValid())
-            continue;  // the parent is gone
-        const QModelIndex parent = !parents.empty() ? QModelIndex(parents[i])
-                                   : run.parent       ? run.parent->index()
-                                                      : QModelIndex();
-        const int last = std::min(run.last, model->rowCount(parent) - 1);
-        if (run.first > last || run.column >= model->columnCount(parent))
-            continue;
-        Emitting current{run.parent ? run.parent : model->invisibleRootItem(), run.column, run.first, last};
-        s_emitting = &current;
-        emit model->dataChanged(model->index(run.first, run.column, parent), model->index(last, run.column, parent),
-                                roles);
-    }
-    s_emitting = outer;
+    return ordered;
 }
 
-bool PendingRowChanges::isOwnNotification(const QStandardItem *item)
+void PendingRowChanges::announce(StockTreeModel &model)
 {
-    Emitting *emitting = s_emitting;
-    if (!emitting || emitting->next > emitting->last)
-        return false;
-    if (emitting->parent->child(emitting->next, emitting->column) != item)
-        return false;
-    ++emitting->next;
-    return true;
+    // Taken out first: a receiver may change states again, which collects new runs.
+    const std::vector<Run> runs = takeInTreeOrder();
+    // Every parent is alive now, before anyone is told anything.
+    std::vector<QPersistentModelIndex> parents;
+    parents.reserve(runs.size());
+    for (const Run &run : runs)
+        parents.emplace_back(run.parent ? run.parent->index() : QModelIndex());
+    const unsigned resets = model.resets();
+    for (size_t i = 0; i < runs.size(); ++i)
+        announceRun(model, runs[i], parents[i], resets);
+}
+
+void PendingRowChanges::announceRun(StockTreeModel &model, const Run &run, const QPersistentModelIndex &parent,
+                                    unsigned resets)
+{
+    // Whether the run's parent is still there: a top-level run's parent is the
+    // root, which a reset replaces.
+    const auto there = [&] { return run.parent ? parent.isValid() : model.resets() == resets; };
+    if (!there())
+        return;
+    const QModelIndex at = parent;
+    const int last = std::min(run.last, model.rowCount(at) - 1);
+    if (run.first > last || run.column >= model.columnCount(at))
+        return;
+    model.announceChange(model.index(run.first, run.column, at), model.index(last, run.column, at));
+    for (int row = run.first; row <= last && there(); ++row) {
+        const QModelIndex now = parent;
+        if (row >= model.rowCount(now) || run.column >= model.columnCount(now))
+            return;
+        if (QStandardItem *item = model.itemFromIndex(model.index(row, run.column, now)))
+            model.tellOwnChange(item);
+    }
 }
 
 } // namespace TC

@@ -3,10 +3,12 @@
 
 #include <vector>
 
+class QPersistentModelIndex;
 class QStandardItem;
-class QStandardItemModel;
 
 namespace TC {
+
+class StockTreeModel;
 
 /**
  * Rows whose check state changed while the model's signals were held, kept
@@ -21,18 +23,14 @@ public:
     bool isEmpty() const { return m_runs.empty(); }
 
     /**
-     * Emits the model's dataChanged for the check-state role once per run of
-     * adjacent changed rows and forgets them.
+     * Tells of the changes and forgets them: per run, one dataChanged for the
+     * check-state role, then the model's itemChanged for each of its rows;
+     * parent by parent in tree order, rows in order. A receiver may change
+     * the model meanwhile (even empty it): every run's parent is held as a
+     * persistent index and every row is looked up again before it is told
+     * of, so nothing is told of that is gone.
      */
-    void emitTo(QStandardItemModel *model);
-
-    /**
-     * Whether @p item's itemChanged is the model repeating, row by row, the
-     * run being emitted: the model reports the rows of a dataChanged in order,
-     * so the item is the run's next row. Asks nothing of the item itself,
-     * which keeps a run of 30,000 rows from being read a second time.
-     */
-    static bool isOwnNotification(const QStandardItem *item);
+    void announce(StockTreeModel &model);
 
 private:
     struct Run
@@ -43,17 +41,11 @@ private:
         int last;
     };
 
-    // The run that the model is reporting now, and the row it reports next.
-    struct Emitting
-    {
-        QStandardItem *parent;  // the invisible root item for top-level rows
-        int column;
-        int next;
-        int last;
-    };
+    std::vector<Run> takeInTreeOrder();
+    void announceRun(StockTreeModel &model, const Run &run, const QPersistentModelIndex &parent,
+                     unsigned resets);
 
     std::vector<Run> m_runs;
-    static Emitting *s_emitting;
 };
 
 } // namespace TC

@@ -2,7 +2,7 @@
 #include "CStockTreeWidget.h"
 
 #include "CStockTreeWidgetPrivate.h"
-#include "CheckStatePropagator.h"
+#include "StockTreeModel.h"
 #include "StockTreeTexts.h"
 #include "TreeNodes.h"
 
@@ -161,7 +161,7 @@ void CStockTreeWidget::createTree()
         createModel();
     d->emptyModel();
 
-    CheckStatePropagator *propagator = CheckStatePropagator::of(d->m_model);
+    CheckStatePropagator &engine = static_cast<StockTreeModel *>(d->m_model)->checkStates();
     const InstrumentRowMaker rows;
     const int filter = int(d->m_filterType);
     const bool stockFilter = filter == eFilterStock || filter == eFilterStockWithExpired
@@ -216,12 +216,10 @@ void CStockTreeWidget::createTree()
             category.append();
         // Every node starts unchecked: the counts of the check rules are
         // known now, with no pass over the rows when the first check comes.
-        if (propagator) {
-            propagator->childrenAreNewAndUnchecked(market);
-            for (const PendingChildren &category : categories) {
-                if (category.parent())
-                    propagator->childrenAreNewAndUnchecked(category.parent());
-            }
+        engine.childrenAreNewAndUnchecked(market);
+        for (const PendingChildren &category : categories) {
+            if (category.parent())
+                engine.childrenAreNewAndUnchecked(category.parent());
         }
 
         d->m_marketItems.insert(key, market);

@@ -1,93 +1,87 @@
 // Check states: keeping a subtree consistent, check/uncheck all, check by key.
 //
-// The rules are applied by the model's CheckStatePropagator, which takes the
-// same steps as a handler that reacts to every single change, at a cost
-// linear in the number of nodes that change.
+// The rules are applied by the engine that the tree's model owns
+// (CheckStatePropagator), which takes the same steps as a handler that reacts
+// to every single change, at a cost linear in the number of nodes that change.
 #include "CStockTreeWidget.h"
 
 #include "CStockTreeWidgetPrivate.h"
 #include "CheckKeyIndex.h"
-#include "CheckStatePropagator.h"
-#include "PendingRowChanges.h"
+#include "StockTreeModel.h"
 #include "StockTreeTexts.h"
 #include "TreeNodes.h"
 
-#include <QtGui/QStandardItemModel>
+#include <utility>
+#include <vector>
 
 namespace TC {
 
 namespace {
 
-// The rules one change at a time, for an item of a model that has no
-// propagator: each change that this makes comes back through the model.
-void handleStepByStep(CSuppleDialogTreeItem *item)
+CheckStatePropagator *engineOf(QStandardItemModel *model)
 {
-    const Qt::CheckState state = item->checkState();
-    if (state != Qt::PartiallyChecked) {
-        const QList<CSuppleDialogTreeItem *> &children = item->children();
-        for (int i = 0; i < children.size(); ++i)
-            children.at(i)->setCheckState(state);
-    }
-    CSuppleDialogTreeItem *parent = TreeNodes::asNode(item->parent());
-    if (!parent || parent->checkState() == state)
-        return;
-    Qt::CheckState parentState = state;
-    const QList<CSuppleDialogTreeItem *> &siblings = parent->children();
-    for (int i = 0; i < siblings.size(); ++i) {
-        if (siblings.at(i)->checkState() != state) {
-            parentState = Qt::PartiallyChecked;
-            break;
-        }
-    }
-    parent->setCheckState(parentState);
+    StockTreeModel *tree = StockTreeModel::of(model);
+    return tree ? &tree->checkStates() : nullptr;
 }
 
+// Runs the work as one change of the engine (the views hear of it at its
+// end); without a model (nothing built yet) the nodes change on their own.
 template <typename Work>
 void asOneChange(QStandardItemModel *model, Work work)
 {
-    if (CheckStatePropagator *propagator = CheckStatePropagator::of(model))
-        propagator->batch(work);
+    if (CheckStatePropagator *engine = engineOf(model))
+        engine->batch(work);
     else
         work();
 }
 
-// One step of the walk of setItemChecked: a node that an element names is
-// checked and not searched below; any other node is searched below.
-void checkByKey(CSuppleDialogTreeItem *item, CheckKeyIndex &keys, CheckStatePropagator *propagator)
+// The walk of setItemChecked under one node, depth first, pre-order, in
+// child list order: a node that an element names is checked and not
+// searched below; any other node is searched below. Iterative, so that any
+// depth a host builds is walked; each list's size is read again at every
+// step, as the rules say.
+void checkByKey(CSuppleDialogTreeItem *top, CheckKeyIndex &keys, CheckStatePropagator *engine)
 {
-    if (!item || keys.isEmpty())
-        return;  // with no key left the rest of the walk would change nothing
-    const QString text = item->text();
-    if (!keys.contains(text)) {
-        const QList<CSuppleDialogTreeItem *> &children = item->children();
-        for (int i = 0; i < children.size(); ++i)
-            checkByKey(children.at(i), keys, propagator);
-        return;
+    std::vector<std::pair<CSuppleDialogTreeItem *, int>> path;
+    CSuppleDialogTreeItem *item = top;
+    while (!keys.isEmpty()) {  // with no key left the rest of the walk changes nothing
+        if (item) {
+            const QString text = item->text();
+            if (!keys.contains(text)) {
+                path.emplace_back(item, 0);
+            } else if (keys.take(text, item)) {
+                if (engine)
+                    engine->setCheckState(item, Qt::Checked);
+                else
+                    item->setCheckState(Qt::Checked);
+            }
+        }
+        item = nullptr;
+        while (!path.empty() && !item) {
+            auto &step = path.back();
+            const QList<CSuppleDialogTreeItem *> &children = step.first->children();
+            if (step.second < children.size())
+                item = children.at(step.second++);
+            else
+                path.pop_back();
+        }
+        if (!item)
+            return;
     }
-    if (!keys.take(text, item))
-        return;
-    if (propagator)
-        propagator->setCheckState(item, Qt::Checked);
-    else
-        item->setCheckState(Qt::Checked);
 }
 
 } // namespace
 
 void CStockTreeWidget::slotItemChanged(QStandardItem *changed)
 {
-    // The views being told of rows whose change is handled already.
-    if (PendingRowChanges::isOwnNotification(changed))
+    auto *model = static_cast<StockTreeModel *>(d->m_model);
+    // The engine telling of rows whose change it has handled already.
+    if (model->isTellingOwnChange())
         return;
     // Only tree nodes take part; an item of another kind put into the model
     // by someone else is left alone.
-    CSuppleDialogTreeItem *item = TreeNodes::asNode(changed);
-    if (!item)
-        return;
-    if (CheckStatePropagator *propagator = CheckStatePropagator::of(item->model()))
-        propagator->itemChanged(item);
-    else
-        handleStepByStep(item);
+    if (CSuppleDialogTreeItem *item = TreeNodes::asNode(changed))
+        model->checkStates().itemChanged(item);
 }
 
 void CStockTreeWidget::checkAll()
@@ -124,13 +118,13 @@ void CStockTreeWidget::setItemChecked(QVector<QString> &keys)
         return;
     // A look-up only: an unnamed market must not gain an empty name.
     CheckKeyIndex index(keys, d->marketName(StockTreeTexts::kShanghai), d->marketName(StockTreeTexts::kShenzhen));
-    CheckStatePropagator *propagator = CheckStatePropagator::of(d->m_model);
-    asOneChange(d->m_model, [&] {
-        const int rows = d->m_model->rowCount();
-        const int columns = d->m_model->columnCount();
+    auto *model = static_cast<StockTreeModel *>(d->m_model);
+    model->checkStates().batch([&] {
+        const int rows = model->rowCount();
+        const int columns = model->columnCount();
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column)
-                checkByKey(TreeNodes::asNode(d->m_model->item(row, column)), index, propagator);
+                checkByKey(TreeNodes::asNode(model->item(row, column)), index, &model->checkStates());
         }
     });
     index.writeBack(keys);
@@ -147,7 +141,7 @@ void CStockTreeWidget::setItemChecked(QVector<QString> &keys)
         rows.append(item);
         d->m_addedItems.insert(key.section(QLatin1Char(' '), 0, 0), item);
     }
-    d->m_model->invisibleRootItem()->appendRows(rows);
+    model->appendTopLevelRows(rows);
 }
 
 void CStockTreeWidget::recursiveCheck(CSuppleDialogTreeItem *item, QVector<QString> &keys)
@@ -155,8 +149,9 @@ void CStockTreeWidget::recursiveCheck(CSuppleDialogTreeItem *item, QVector<QStri
     if (!item)
         return;
     CheckKeyIndex index(keys, d->marketName(StockTreeTexts::kShanghai), d->marketName(StockTreeTexts::kShenzhen));
-    CheckStatePropagator *propagator = CheckStatePropagator::of(item->model());
-    asOneChange(item->model(), [&] { checkByKey(item, index, propagator); });
+    // The host may hand in a node of a model of its own, or of none.
+    CheckStatePropagator *engine = engineOf(item->model());
+    asOneChange(item->model(), [&] { checkByKey(item, index, engine); });
     index.writeBack(keys);
 }
 

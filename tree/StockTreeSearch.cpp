@@ -2,7 +2,7 @@
 #include "CStockTreeWidget.h"
 
 #include "CStockTreeWidgetPrivate.h"
-#include "CheckStatePropagator.h"
+#include "StockTreeModel.h"
 #include "StockTreeTexts.h"
 #include "TreeNodes.h"
 #include "search/TreeSearch.h"
@@ -70,20 +70,15 @@ void CStockTreeWidget::setSearchResultsChecked(bool checked)
     const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
     const std::vector<QStandardItem *> items = d->m_search->matchingItems();
     // One change for the views, each row through the check rules.
-    CheckStatePropagator *propagator = CheckStatePropagator::of(d->m_model);
-    auto work = [&] {
+    CheckStatePropagator &engine = static_cast<StockTreeModel *>(d->m_model)->checkStates();
+    engine.batch([&] {
         for (QStandardItem *item : items) {
-            CSuppleDialogTreeItem *node = TreeNodes::asNode(item);
-            if (node && propagator)
-                propagator->setCheckState(node, state);
+            if (CSuppleDialogTreeItem *node = TreeNodes::asNode(item))
+                engine.setCheckState(node, state);
             else if (item->checkState() != state)
                 item->setCheckState(state);
         }
-    };
-    if (propagator)
-        propagator->batch(work);
-    else
-        work();
+    });
 }
 
 } // namespace TC

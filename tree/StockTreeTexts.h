@@ -8,13 +8,11 @@
 namespace TC {
 namespace StockTreeTexts {
 
-// Every QLatin1String below is constructed with its length given:
-// QLatin1String(const char *) counts with strlen, which clang does not
-// evaluate in a constant expression.
-
 // Market codes. "SH" and "SZ" are split into categories and qualify the keys
 // of setItemChecked; "HK" is kept by the filter eFilterStockWithHK; "IB" and
-// "WI" have fixed names among custom markets.
+// "WI" have fixed names among custom markets. The lengths are spelled out:
+// the pointer-only constructor calls strlen, which clang does not take as a
+// constant expression.
 constexpr QLatin1String kShanghai("SH", 2);
 constexpr QLatin1String kShenzhen("SZ", 2);
 constexpr QLatin1String kHongKong("HK", 2);

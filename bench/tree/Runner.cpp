@@ -79,9 +79,11 @@ bool runOnce(const Scenario &scenario, Context &c, const QString &label, int siz
     settle();
     const double before = allocatedBytes();
     if (underCallgrind()) {
+        // Dumps are named "subject|row|size"; the event loop after the call is the row "<row> (events)".
         const QString name = QStringLiteral("%1|%2|%3").arg(label, scenario.name).arg(size);
+        const QString events = QStringLiteral("%1|%2 (events)|%3").arg(label, scenario.name).arg(size);
         countInstructions(name, [&] { scenario.run(c); });
-        countInstructions(name + QStringLiteral(" (events)"), settle);
+        countInstructions(events, settle);
     } else {
         sample.call.push_back(elapsedMs([&] { scenario.run(c); }));
         sample.events.push_back(elapsedMs(settle));

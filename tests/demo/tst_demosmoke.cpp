@@ -1,5 +1,7 @@
 // The README's main command, headless: the demo executable renders its
 // screenshots. Every state must come out as a real picture of the window.
+#include <TCQtCompat.h>
+
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QFontDatabase>
@@ -26,7 +28,8 @@ QStringList expectedShots()
             QStringLiteral("07-custom-markets.png"),
             QStringLiteral("08-dark-theme-stocks-with-hk.png"),
             QStringLiteral("09-drag-list-scroll-bar.png"),
-            QStringLiteral("10-formula-name-refused.png")};
+            QStringLiteral("10-formula-name-refused.png"),
+            QStringLiteral("11-picker-search.png")};
 }
 
 struct Run
@@ -157,7 +160,7 @@ void DemoSmokeTest::unreadableDataFileFailsWithItsReason()
 void DemoSmokeTest::aFontForTheChineseTextsIsInstalled()
 {
     // Without one every Chinese text of the screenshots renders as boxes.
-    const QStringList families = QFontDatabase().families(QFontDatabase::SimplifiedChinese);
+    const QStringList families = TCQtCompat::fontFamilies(QFontDatabase::SimplifiedChinese);
     QVERIFY2(!families.isEmpty(), "no font for Simplified Chinese: install the setup's CJK font package");
     const QString sample = QString::fromUtf8("过期/退市/申万指数合约 股票 基金，债券 名称非法");
     bool covered = false;

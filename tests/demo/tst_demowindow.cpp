@@ -23,7 +23,7 @@
 #include <CConfigurationPaths.h>
 #include <RPCHistoryDataParamD.h>
 
-#include <QtWidgets/QAction>
+#include <QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -297,6 +297,13 @@ void DemoWindowTest::pickerAddsInstrumentThatReadBackResolves()
     QVERIFY(logText().contains(u("addItem: \"000001\" 不是列表中唯一的合约")));
     picker->lineEdit()->setText(u("000001 平安银行 · SZ"));
     QCOMPARE(picker->currentRecord()->marketCode, std::string("SZ"));
+
+    // Suggestions match as the tree's search does: pinyin initials too.
+    picker->lineEdit()->clear();
+    QTest::keyClicks(picker->lineEdit(), QStringLiteral("pfy"));
+    QVERIFY2(picker->suggestions().contains(u("600000 浦发银行 · SH")), qPrintable(picker->suggestions().join(u(", "))));
+    QTest::keyClick(picker->lineEdit(), Qt::Key_H);
+    QCOMPARE(picker->suggestions(), QStringList{u("600000 浦发银行 · SH")});
 }
 
 void DemoWindowTest::addDataAndClearButtonsChangeOnlyTheirRows()

@@ -72,7 +72,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static int argc = 1;
     static char name[] = "fuzz_formula_name";
     static char *argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    // Never deleted: a function-local static would be destroyed after Qt's
+    // own globals at exit, which Qt 6 does not survive.
+    new QApplication(argc, argv);
     // The offscreen platform warns of what it cannot do (size hints, raise)
     // at every tip it shows; millions of inputs would bury the fuzzer's own
     // report under those lines.

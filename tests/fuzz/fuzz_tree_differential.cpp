@@ -65,7 +65,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static int argc = 1;
     static char name[] = "fuzz_tree_differential";
     static char *argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    // Never deleted: a function-local static would be destroyed after Qt's
+    // own globals at exit, which Qt 6 does not survive.
+    new QApplication(argc, argv);
     // The offscreen platform warns of what it cannot do at every window it
     // shows; keep the fuzzer's own report readable.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {

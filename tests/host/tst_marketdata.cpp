@@ -22,6 +22,7 @@ private slots:
     void nameTableCanBeAbsent();
     void keysAreEqualForEqualPairsOnly();
     void stringsAreUtf8();
+    void answersFollowEveryChangeOfTheStore();
 
 private:
     static CMarketDataStore *store() { return CSingletonT<CMarketDataStore>::instance(); }
@@ -114,6 +115,35 @@ void MarketDataTest::stringsAreUtf8()
     QCOMPARE(sToQs("浦发银行"), QString::fromUtf8("浦发银行"));
     QCOMPARE(sToQs(std::string("a\0b", 3)).size(), 3);
     QCOMPARE(sToQs("\xff"), QString(QChar(0xFFFD)));
+}
+
+// The store remembers the instrument it was last asked about; every way of
+// changing its answers must be seen by the very next question about it.
+void MarketDataTest::answersFollowEveryChangeOfTheStore()
+{
+    const StockTypeCenter *types = CSingletonT<StockTypeCenter>::instance();
+    QVERIFY(!types->isTypedStock(100003, "SH", "600000"));
+    QVERIFY(!isIndexEx("SH", "600000"));
+
+    store()->setTypes("SH", "600000", {100003});
+    QVERIFY(types->isTypedStock(100003, "SH", "600000"));
+    store()->setIndex("SH", "600000", true);
+    QVERIFY(isIndexEx("SH", "600000"));
+    store()->setTypes("SH", "600000", {100015});
+    QVERIFY(!types->isTypedStock(100003, "SH", "600000"));
+    QVERIFY(types->isTypedStock(100015, "SH", "600000"));
+    // Other instruments in between, then the first again.
+    QVERIFY(!types->isTypedStock(100015, "SZ", "600000"));
+    QVERIFY(!types->isTypedStock(100015, "SH", "600001"));
+    QVERIFY(types->isTypedStock(100015, "SH", "600000"));
+
+    QVERIFY(store()->loadData(R"({"markets": {"SH": [{"code": "600000", "name": "x", "types": [126]}]}})"));
+    QVERIFY(!types->isTypedStock(100015, "SH", "600000"));
+    QVERIFY(types->isTypedStock(126, "SH", "600000"));
+    QVERIFY(!isIndexEx("SH", "600000"));
+
+    store()->reset();
+    QVERIFY(!types->isTypedStock(126, "SH", "600000"));
 }
 
 QTEST_GUILESS_MAIN(MarketDataTest)

@@ -416,6 +416,9 @@ void TreeBuildTest::metaObjectMatchesTheExportedInterface()
     QCOMPARE(mo.method(mo.methodOffset() + 0).methodType(), QMetaMethod::Signal);
     QCOMPARE(mo.method(mo.methodOffset() + 2).methodType(), QMetaMethod::Signal);
     QCOMPARE(mo.method(mo.methodOffset() + 3).access(), QMetaMethod::Protected);
+    // Both slots are declared with unnamed parameters.
+    for (int i = 3; i < 5; ++i)
+        QCOMPARE(mo.method(mo.methodOffset() + i).parameterNames(), QList<QByteArray>{QByteArray()});
     QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 0);
     QCOMPARE(mo.enumeratorCount() - mo.enumeratorOffset(), 0);
     CStockTreeWidget tree;

@@ -32,10 +32,13 @@ QHash<QStandardItem *, Qt::CheckState> statesOf(QStandardItemModel *model)
 }
 
 using Operation = std::function<void(CStockTreeWidget &, QStandardItemModel *)>;
+// How a host sets a row's state: on the item, or through the model.
+using SetState = std::function<void(QStandardItemModel *, QStandardItem *, Qt::CheckState)>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(SetState)
 
 class TreeBulkChangesTest : public QObject, public TreeSuite
 {
@@ -52,6 +55,12 @@ private slots:
     void textChangeRunsTheRules();
     void heldModelSignalsLeaveTheRulesOut();
     void receiverRemovingRowsMeanwhileMeetsOnlyRowsThatExist();
+    void statesSetUnderHeldSignalsCount_data();
+    void statesSetUnderHeldSignalsCount();
+    void appendingToAnEmptiedModelNestsNoChange_data();
+    void appendingToAnEmptiedModelNestsNoChange();
+    void hostCallFromItemChangedLeavesWhatItMade_data();
+    void hostCallFromItemChangedLeavesWhatItMade();
 
 };
 
@@ -235,6 +244,166 @@ void TreeBulkChangesTest::receiverRemovingRowsMeanwhileMeetsOnlyRowsThatExist()
         QVERIFY(topLeft.parent() != hk->index());
     }
     QCOMPARE(find(m_model, pathOf(u("上海/股票/600000 浦发银行")))->checkState(), Qt::Checked);
+}
+
+void TreeBulkChangesTest::statesSetUnderHeldSignalsCount_data()
+{
+    // How a host sets a row's state with the model's signals held: on the
+    // item, or through the model as a view's delegate does.
+    using Set = SetState;
+    QTest::addColumn<Set>("set");
+    QTest::addColumn<bool>("completeByClick");
+
+    const Set onItem = [](QStandardItemModel *, QStandardItem *item, Qt::CheckState state) {
+        item->setCheckState(state);
+    };
+    const Set onModel = [](QStandardItemModel *m, QStandardItem *item, Qt::CheckState state) {
+        QVERIFY(m->setData(item->index(), state, Qt::CheckStateRole));
+    };
+    // checkAll, a row unchecked under held signals, checkAll again.
+    QTest::newRow("checkAll after an uncheck, on the item") << onItem << false;
+    QTest::newRow("checkAll after an uncheck, through the model") << onModel << false;
+    // Nothing checked, one of HK's two rows checked under held signals,
+    // then the user checks the other one.
+    QTest::newRow("click completes a market, on the item") << onItem << true;
+    QTest::newRow("click completes a market, through the model") << onModel << true;
+}
+
+void TreeBulkChangesTest::statesSetUnderHeldSignalsCount()
+{
+    QFETCH(SetState, set);
+    QFETCH(bool, completeByClick);
+    QStandardItem *hk = find(m_model, {u("香港")});
+    m_tree->checkAll();
+    if (completeByClick)
+        m_tree->unCheckAll();
+    {
+        const QSignalBlocker held(m_model);
+        set(m_model, hk->child(0), completeByClick ? Qt::Checked : Qt::Unchecked);
+    }
+    if (completeByClick)
+        clickCheckBox(view(*m_tree), hk->child(1));
+    else
+        m_tree->checkAll();
+
+    QCOMPARE(outlineOf(hk), u("[x] 香港\n  [x] 00700 腾讯控股\n  [x] 09988 阿里巴巴"));
+    if (!completeByClick)
+        QVERIFY2(!outline(m_model).contains(QLatin1String("[ ]")) && !outline(m_model).contains(QLatin1String("[~]")),
+                 qPrintable(outline(m_model)));
+}
+
+void TreeBulkChangesTest::appendingToAnEmptiedModelNestsNoChange_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<bool>("clearFirst");
+
+    QTest::newRow("setItemChecked with an unknown key after clear")
+        << Operation([](CStockTreeWidget &tree, QStandardItemModel *) {
+               QVector<QString> keys{QStringLiteral("nothing")};
+               tree.setItemChecked(keys);
+           })
+        << true;
+    QTest::newRow("addData after clear") << Operation([](CStockTreeWidget &tree, QStandardItemModel *) {
+        tree.addData(QStringLiteral("entry"), true);
+    }) << true;
+    QTest::newRow("addItem after clear") << Operation([](CStockTreeWidget &tree, QStandardItemModel *) {
+        QVector<std::shared_ptr<CInstrumentDetail>> records{record("SH", "600000", "浦发银行")};
+        tree.addItem(records);
+    }) << true;
+    QTest::newRow("setCustomMarkets") << Operation([](CStockTreeWidget &tree, QStandardItemModel *) {
+        tree.setCustomMarkets({QStringLiteral("SH"), QStringLiteral("IB")});
+    }) << false;
+    QTest::newRow("reload") << Operation([](CStockTreeWidget &tree, QStandardItemModel *) { tree.reload(); })
+                            << false;
+}
+
+void TreeBulkChangesTest::appendingToAnEmptiedModelNestsNoChange()
+{
+    // Views and proxies cannot follow a change that begins inside another:
+    // the column of an emptied model must come before or after a row
+    // insertion, never in the middle of it.
+    QFETCH(Operation, operation);
+    QFETCH(bool, clearFirst);
+    if (clearFirst)
+        m_tree->clear();
+    QStringList events;
+    int open = 0;
+    QString nested;
+    const auto begin = [&](const char *what) {
+        if (open++ > 0 && nested.isEmpty())
+            nested = QString::fromLatin1(what) + QStringLiteral(" inside another change: ") + events.join(QLatin1String(", "));
+        events << QString::fromLatin1(what);
+    };
+    const auto end = [&](const char *what) {
+        --open;
+        events << QString::fromLatin1(what);
+    };
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, [&] { begin("rowsAboutToBeInserted"); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [&] { end("rowsInserted"); });
+    connect(m_model, &QAbstractItemModel::columnsAboutToBeInserted, this, [&] { begin("columnsAboutToBeInserted"); });
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, [&] { end("columnsInserted"); });
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [&] { begin("modelAboutToBeReset"); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [&] { end("modelReset"); });
+    operation(*m_tree, m_model);
+    QVERIFY2(nested.isEmpty(), qPrintable(nested));
+    QVERIFY(events.contains(QLatin1String("rowsInserted")));
+    QCOMPARE(m_model->columnCount(), 1);
+}
+
+void TreeBulkChangesTest::hostCallFromItemChangedLeavesWhatItMade_data()
+{
+    QTest::addColumn<Operation>("trigger");
+    QTest::addColumn<Operation>("call");
+
+    const Operation clickMarket = [](CStockTreeWidget &tree, QStandardItemModel *m) {
+        clickCheckBox(view(tree), find(m, {u("香港")}));
+    };
+    const Operation clickCategory = [](CStockTreeWidget &tree, QStandardItemModel *m) {
+        clickCheckBox(view(tree), find(m, pathOf(u("上海/基金，债券，回购，权证，ETF"))));
+    };
+    const Operation checkAll = [](CStockTreeWidget &tree, QStandardItemModel *) { tree.checkAll(); };
+    const Operation reload = [](CStockTreeWidget &tree, QStandardItemModel *) { tree.reload(); };
+    const Operation clear = [](CStockTreeWidget &tree, QStandardItemModel *) { tree.clear(); };
+    const Operation custom = [](CStockTreeWidget &tree, QStandardItemModel *) {
+        tree.setCustomMarkets({QStringLiteral("SH"), QStringLiteral("IB")});
+    };
+    QTest::newRow("market click, reload") << clickMarket << reload;
+    QTest::newRow("market click, clear") << clickMarket << clear;
+    QTest::newRow("category click, setCustomMarkets") << clickCategory << custom;
+    QTest::newRow("checkAll, reload") << checkAll << reload;
+    QTest::newRow("checkAll, clear") << checkAll << clear;
+    QTest::newRow("checkAll, setCustomMarkets") << checkAll << custom;
+}
+
+void TreeBulkChangesTest::hostCallFromItemChangedLeavesWhatItMade()
+{
+    // A host that rebuilds or empties the tree the first time it hears of a
+    // change, while the tree is still telling of a bulk change: nothing that
+    // the call freed is read or told of afterwards (the model tester checks
+    // every index it is given; the sanitizer build checks every read), and
+    // the tree is what the call made it.
+    QFETCH(Operation, trigger);
+    QFETCH(Operation, call);
+    bool called = false;
+    connect(m_model, &QStandardItemModel::itemChanged, this, [&] {
+        if (!called) {
+            called = true;
+            call(*m_tree, m_model);
+        }
+    });
+    QSignalSpy itemChanged(m_model, &QStandardItemModel::itemChanged);
+    trigger(*m_tree, m_model);
+    QVERIFY(called);
+    for (const QList<QVariant> &arguments : qAsConst(itemChanged))
+        QVERIFY(arguments.at(0).value<QStandardItem *>() != nullptr);
+
+    CStockTreeWidget twin;
+    call(twin, model(twin));
+    QCOMPARE(outline(m_model), outline(model(twin)));
+    // The tree goes on working.
+    m_tree->checkAll();
+    twin.checkAll();
+    QCOMPARE(outline(m_model), outline(model(twin)));
 }
 
 QTEST_MAIN(TreeBulkChangesTest)

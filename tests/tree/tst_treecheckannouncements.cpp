@@ -22,6 +22,15 @@ void collectStates(const QStandardItem *parent, QMap<const QStandardItem *, int>
     }
 }
 
+// Every item's place in a pre-order walk of the model; the root (null) is 0.
+void numberInPreOrder(const QStandardItem *parent, QHash<const QStandardItem *, int> &places)
+{
+    for (int r = 0; r < parent->rowCount(); ++r) {
+        places.insert(parent->child(r), places.size());
+        numberInPreOrder(parent->child(r), places);
+    }
+}
+
 QMap<const QStandardItem *, int> statesOf(QStandardItemModel *model)
 {
     QMap<const QStandardItem *, int> states;
@@ -41,7 +50,8 @@ private slots:
     void changedRowsAreAnnouncedOncePerRun_data();
     void changedRowsAreAnnouncedOncePerRun();
     void clickOnMarketAnnouncesItsRowsTogether();
-
+    void announcementsGoParentByParentInTreeOrder_data();
+    void announcementsGoParentByParentInTreeOrder();
 };
 
 void TreeCheckAnnouncementsTest::init()
@@ -123,22 +133,74 @@ void TreeCheckAnnouncementsTest::changedRowsAreAnnouncedOncePerRun()
 
 void TreeCheckAnnouncementsTest::clickOnMarketAnnouncesItsRowsTogether()
 {
-    // 香港 is expanded: its two rows are announced as one run, beside the
-    // model's own announcement of the clicked row. The run comes first: it is
-    // made while the model is still telling of the click, as any change the
-    // handler makes is.
+    // 香港 is expanded: its two rows are announced as one run, after the
+    // model's own announcement of the clicked row: the views have been told
+    // of the click before the handler runs. A receiver of itemChanged hears
+    // of the rows first: the handler's changes are told of while the model
+    // is telling the tree of the click, as any change the handler makes is.
     QStandardItem *hongKong = find(m_model, {u("香港")});
     QSignalSpy announced(m_model, &QAbstractItemModel::dataChanged);
     QSignalSpy itemChanged(m_model, &QStandardItemModel::itemChanged);
     clickCheckBox(view(*m_tree), hongKong);
     QCOMPARE(announced.count(), 2);
-    QCOMPARE(announced.at(0).at(0).toModelIndex(), hongKong->child(0)->index());
-    QCOMPARE(announced.at(0).at(1).toModelIndex(), hongKong->child(1)->index());
-    QCOMPARE(announced.at(0).at(2).value<QVector<int>>(), QVector<int>{Qt::CheckStateRole});
-    QCOMPARE(announced.at(1).at(0).toModelIndex(), hongKong->index());
-    QCOMPARE(announced.at(1).at(1).toModelIndex(), hongKong->index());
+    QCOMPARE(announced.at(0).at(0).toModelIndex(), hongKong->index());
+    QCOMPARE(announced.at(0).at(1).toModelIndex(), hongKong->index());
+    QCOMPARE(announced.at(1).at(0).toModelIndex(), hongKong->child(0)->index());
+    QCOMPARE(announced.at(1).at(1).toModelIndex(), hongKong->child(1)->index());
+    QCOMPARE(announced.at(1).at(2).value<QVector<int>>(), QVector<int>{Qt::CheckStateRole});
     QCOMPARE(itemChanged.count(), 3);
+    QCOMPARE(itemChanged.at(0).at(0).value<QStandardItem *>(), hongKong->child(0));
+    QCOMPARE(itemChanged.at(1).at(0).value<QStandardItem *>(), hongKong->child(1));
+    QCOMPARE(itemChanged.at(2).at(0).value<QStandardItem *>(), hongKong);
     QCOMPARE(outlineOf(hongKong), u("[x] 香港\n  [x] 00700 腾讯控股\n  [x] 09988 阿里巴巴"));
+}
+
+void TreeCheckAnnouncementsTest::announcementsGoParentByParentInTreeOrder_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("checkAll") << QStringLiteral("checkAll");
+    QTest::newRow("unCheckAll after checkAll") << QStringLiteral("unCheckAll");
+    QTest::newRow("setItemChecked") << QStringLiteral("keys");
+}
+
+void TreeCheckAnnouncementsTest::announcementsGoParentByParentInTreeOrder()
+{
+    // A view or a host that follows the announcements sees the tree from the
+    // top down: the runs of one parent before those of the nodes below it and
+    // after those of the nodes before it, rows in order.
+    QFETCH(QString, operation);
+    if (operation == QLatin1String("unCheckAll"))
+        m_tree->checkAll();
+    QHash<const QStandardItem *, int> places{{nullptr, 0}};
+    numberInPreOrder(m_model->invisibleRootItem(), places);
+    QSignalSpy announced(m_model, &QAbstractItemModel::dataChanged);
+    QSignalSpy itemChanged(m_model, &QStandardItemModel::itemChanged);
+    if (operation == QLatin1String("checkAll")) {
+        m_tree->checkAll();
+    } else if (operation == QLatin1String("unCheckAll")) {
+        m_tree->unCheckAll();
+    } else {
+        QVector<QString> keys{u("09988 阿里巴巴"), QStringLiteral("SZ"), u("指数"), u("600000 浦发银行"),
+                              u("HSI2501 恒指2501")};
+        m_tree->setItemChecked(keys);
+    }
+    QVERIFY(announced.count() > 3);
+
+    std::vector<std::pair<int, int>> order;  // parent's place, first row
+    QList<const QStandardItem *> rows;
+    for (const QList<QVariant> &arguments : qAsConst(announced)) {
+        const QModelIndex first = arguments.at(0).toModelIndex();
+        const QModelIndex last = arguments.at(1).toModelIndex();
+        order.emplace_back(places.value(m_model->itemFromIndex(first.parent()), -1), first.row());
+        for (int row = first.row(); row <= last.row(); ++row)
+            rows << m_model->itemFromIndex(first.sibling(row, 0));
+    }
+    for (size_t i = 1; i < order.size(); ++i)
+        QVERIFY2(order[i - 1] < order[i], qPrintable(QStringLiteral("announcement %1 of %2 is out of order").arg(i).arg(order.size())));
+    QList<const QStandardItem *> told;
+    for (const QList<QVariant> &arguments : qAsConst(itemChanged))
+        told << arguments.at(0).value<QStandardItem *>();
+    QCOMPARE(told, rows);
 }
 
 QTEST_MAIN(TreeCheckAnnouncementsTest)

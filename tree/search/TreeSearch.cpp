@@ -99,6 +99,7 @@ void TreeSearch::start(QStandardItemModel *source)
         connect(source, &QAbstractItemModel::rowsMoved, this, &TreeSearch::sourceChangedRows),
         connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, &TreeSearch::sourceAboutToChangeRows),
         connect(source, &QAbstractItemModel::layoutChanged, this, &TreeSearch::sourceChangedRows),
+        connect(source, &QAbstractItemModel::dataChanged, this, &TreeSearch::sourceDataChanged),
     };
     for (int row = 0; row < source->rowCount(); ++row)
         m_index.addTopLevel(source->item(row), row, m_isGroup);
@@ -304,8 +305,18 @@ void TreeSearch::sourceChangedRows()
     rebuild();
 }
 
+void TreeSearch::sourceDataChanged(const QModelIndex &, const QModelIndex &, const QVector<int> &roles)
+{
+    // Check states change all the time and are read from the items; a new
+    // text is matched anew.
+    if (roles.contains(Qt::DisplayRole))
+        rebuild();
+}
+
 void TreeSearch::rebuild()
 {
+    // Nothing shown while the entries are made anew.
+    m_filter->showNothing();
     m_index.clear();
     forgetHistory();
     for (int row = 0; row < m_source->rowCount(); ++row)

@@ -8,6 +8,7 @@
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 
 #include <memory>
 #include <utility>
@@ -80,6 +81,7 @@ private:
     void sourceRowsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
     void sourceRowsRemoved(const QModelIndex &parent);
     void sourceAboutToChangeRows();
+    void sourceDataChanged(const QModelIndex &, const QModelIndex &, const QVector<int> &roles);
     void sourceChangedRows();
     void rebuild();
 

@@ -3,7 +3,6 @@
 #include "CConfigurationPaths.h"
 #include "CRegularFile_p.h"
 
-#include <QtCore/QTextCodec>
 #include <QtCore/QtDebug>
 
 #include <SimpleIni.h>
@@ -18,15 +17,43 @@ namespace {
 // the limit only stops a runaway file from filling the memory.
 constexpr qint64 kMaximumFileSize = qint64(256) << 20;
 
+// The code units of @p bytes, @p width bytes each, in the given byte order.
+// Trailing bytes that make no whole unit are dropped.
+template<typename Unit>
+std::vector<Unit> wideUnits(const QByteArray &bytes, bool littleEndian)
+{
+    const int width = int(sizeof(Unit));
+    std::vector<Unit> units(size_t(bytes.size() / width));
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t unit = 0;
+        for (int b = 0; b < width; ++b) {
+            const int shift = 8 * (littleEndian ? b : width - 1 - b);
+            unit |= char32_t(data[i * size_t(width) + size_t(b)]) << shift;
+        }
+        units[i] = Unit(unit);
+    }
+    return units;
+}
+
 // Text in UTF-16 or UTF-32, as some Windows editors save it, recognised by
 // its byte-order mark, becomes UTF-8. Anything else is left as it is.
 void convertWideTextToUtf8(QByteArray &text)
 {
-    QTextCodec *codec = QTextCodec::codecForUtfText(text, nullptr);
-    const int utf8Mib = 106;
-    if (!codec || codec->mibEnum() == utf8Mib)
+    const auto startsWith = [&text](const char *mark, int length) {
+        return text.size() >= length && std::memcmp(text.constData(), mark, size_t(length)) == 0;
+    };
+    QString decoded;
+    // UTF-32 first: its little-endian mark begins with UTF-16's.
+    if (startsWith("\xFF\xFE\x00\x00", 4) || startsWith("\x00\x00\xFE\xFF", 4)) {
+        const std::vector<char32_t> units = wideUnits<char32_t>(text.mid(4), text.at(0) != 0);
+        decoded = QString::fromUcs4(units.data(), int(units.size()));
+    } else if (startsWith("\xFF\xFE", 2) || startsWith("\xFE\xFF", 2)) {
+        const std::vector<char16_t> units = wideUnits<char16_t>(text.mid(2), text.at(0) == '\xFF');
+        decoded = QString::fromUtf16(units.data(), int(units.size()));
+    } else {
         return;
-    QString decoded = codec->toUnicode(text);
+    }
     if (decoded.startsWith(QChar(QChar::ByteOrderMark)))
         decoded.remove(0, 1);
     text = decoded.toUtf8();

@@ -5,6 +5,8 @@
 #include "CStyleSheetCenter.h"
 #include "CUiResource.h"
 
+#include <TCQtCompat.h>
+
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QHBoxLayout>
 
@@ -61,7 +63,7 @@ void CDialogTitleBar::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     m_dragging = true;
-    m_grabOffset = event->globalPos() - window()->pos();
+    m_grabOffset = TCQtCompat::globalPosition(event) - window()->pos();
     event->accept();
 }
 
@@ -70,7 +72,7 @@ void CDialogTitleBar::mouseMoveEvent(QMouseEvent *event)
     CBaseWidget::mouseMoveEvent(event);
     if (!m_dragging || !(event->buttons() & Qt::LeftButton))
         return;
-    window()->move(event->globalPos() - m_grabOffset);
+    window()->move(TCQtCompat::globalPosition(event) - m_grabOffset);
     event->accept();
 }
 
