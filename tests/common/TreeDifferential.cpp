@@ -121,9 +121,10 @@ QTreeView *viewOf(TC::CStockTreeWidget &tree)
     return tree.findChild<QTreeView *>();
 }
 
+// The tree's own model, which the view shows unless a search is on.
 QStandardItemModel *modelOf(TC::CStockTreeWidget &tree)
 {
-    return qobject_cast<QStandardItemModel *>(viewOf(tree)->model());
+    return viewOf(tree)->findChild<QStandardItemModel *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -247,6 +248,43 @@ void Run::watchModel()
     if (model && !m_tester)
         m_tester = std::make_unique<QAbstractItemModelTester>(model,
                                                               QAbstractItemModelTester::FailureReportingMode::Fatal);
+    // What the view shows while a search is on; the tester dies with it.
+    QAbstractItemModel *shown = viewOf(*m_tree)->model();
+    if (shown && shown != model && !shown->findChild<QAbstractItemModelTester *>())
+        new QAbstractItemModelTester(shown, QAbstractItemModelTester::FailureReportingMode::Fatal, shown);
+}
+
+QString Run::randomQuery()
+{
+    // Typed queries: parts of the rows' texts, pinyin initials, full-width
+    // forms, nothing (which ends the search).
+    const char *const typed[] = {"", "", "z", "zs", "6", "00", "s", "h", "yh", "a", "1", "Ａ", "sh", "hk"};
+    const std::vector<Node *> nodes = m_reference->nodes();
+    if (!nodes.empty() && m_choices.chance(40)) {
+        const QString text = nodes[size_t(m_choices.below(unsigned(nodes.size())))]->text;
+        return text.left(int(1 + m_choices.below(3)));
+    }
+    return QString::fromUtf8(pick(m_choices, typed));
+}
+
+void Run::endSearchForClicks()
+{
+    // A click goes to a row the view shows: the search ends first.
+    if (m_search.isEmpty())
+        return;
+    note(QStringLiteral("setSearchText(\"\") before a click"));
+    m_search.clear();
+    m_tree->setSearchText(QString());
+}
+
+QString Run::compareSearch() const
+{
+    if (m_tree->searchText() != m_search)
+        return QStringLiteral("searchText() is \"%1\", set \"%2\"").arg(m_tree->searchText(), m_search);
+    const int expected = int(m_reference->searchResults(m_search).size());
+    if (m_tree->searchMatchCount() != expected)
+        return QStringLiteral("searchMatchCount() %1, expected %2").arg(m_tree->searchMatchCount()).arg(expected);
+    return QString();
 }
 
 QString Run::start()
@@ -287,6 +325,7 @@ std::vector<QStandardItem *> Run::widgetNodes() const
 
 QString Run::clickCheckBox(QStandardItem *item)
 {
+    endSearchForClicks();
     QTreeView *view = viewOf(*m_tree);
     const QModelIndex index = item->index();
     for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
@@ -313,7 +352,10 @@ QString Run::step()
     const QString where = node ? QStringLiteral(" on node %1 \"%2\"").arg(target).arg(node->text) : QString();
 
     QString failure;
-    const unsigned operation = m_choices.below(node ? 22 : 12);
+    // 0 to 11 and 22, 23 on the whole tree, 12 to 21 on one node.
+    unsigned operation = m_choices.below(node ? 24 : 14);
+    if (!node && operation >= 12)
+        operation += 10;
     switch (operation) {
     case 0: {
         if (m_choices.chance(40)) {
@@ -494,6 +536,19 @@ QString Run::step()
             m_reference->click(node);
         }
         break;
+    // The search: it changes no check state; checking its results does.
+    case 22:
+        m_search = randomQuery();
+        note(QStringLiteral("setSearchText(\"%1\")").arg(m_search));
+        m_tree->setSearchText(m_search);
+        break;
+    case 23: {
+        const bool checked = m_choices.chance(60);
+        note(QStringLiteral("setSearchResultsChecked(%1)").arg(checked));
+        m_reference->setSearchResultsChecked(m_search, checked);
+        m_tree->setSearchResultsChecked(checked);
+        break;
+    }
     }
     watchModel();
     if (!failure.isEmpty())
@@ -549,6 +604,8 @@ QString Run::checkConsistency() const
 QString Run::compare()
 {
     QString failure = compareTrees();
+    if (failure.isEmpty())
+        failure = compareSearch();
     if (!failure.isEmpty())
         return failure;
 

@@ -70,6 +70,9 @@ private:
     void note(const QString &operation);
     void watchModel();
     QString clickCheckBox(QStandardItem *item);
+    QString randomQuery();
+    void endSearchForClicks();
+    QString compareSearch() const;
     std::vector<QStandardItem *> widgetNodes() const;
 
     Choices &m_choices;
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<QSignalSpy> m_finished;
     std::unique_ptr<QSignalSpy> m_clicked;
     int m_clicks = 0;
+    QString m_search;  // the search text set on both
     bool m_consistent = true;  // false once code has set a parent partially checked
     QStringList m_history;
 };

@@ -14,6 +14,7 @@ void SearchIndex::clear()
     m_entries = std::vector<Entry>();
     m_text = std::u16string();
     m_topLevel = std::vector<int>();
+    m_childlessTopGroups = std::vector<int>();
     m_groups = std::unordered_map<const QStandardItem *, int>();
 }
 
@@ -54,6 +55,9 @@ void SearchIndex::addTopLevel(QStandardItem *top, int row, const GroupTest &isGr
         Entry &parent = m_entries[size_t(e.parent)];
         parent.end = std::max(parent.end, e.end);
     }
+    const Entry &added = m_entries[size_t(first)];
+    if (added.group && added.end == first + 1)
+        m_childlessTopGroups.push_back(first);
     if (row >= int(m_topLevel.size()))
         m_topLevel.resize(size_t(row) + 1, -1);
     m_topLevel[size_t(row)] = first;
@@ -77,6 +81,22 @@ void SearchIndex::removeTopLevel(int row)
         if (m_topLevel[r] >= 0)
             m_entries[size_t(m_topLevel[r])].row = int(r);
     }
+}
+
+bool SearchIndex::reclassifyChildlessTopLevel(const GroupTest &isGroup)
+{
+    // Rows only stop being groups this way (a new node takes the role), so
+    // only the childless top-level groups are asked again.
+    bool changed = false;
+    for (int id : m_childlessTopGroups) {
+        Entry &e = m_entries[size_t(id)];
+        if (!e.item || !e.group || e.item->rowCount() > 0 || isGroup(e.item))
+            continue;
+        e.group = false;
+        m_groups.erase(e.item);
+        changed = true;
+    }
+    return changed;
 }
 
 std::u16string_view SearchIndex::text(int id) const
