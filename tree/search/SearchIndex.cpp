@@ -14,7 +14,7 @@ void SearchIndex::clear()
     m_entries = std::vector<Entry>();
     m_text = std::u16string();
     m_topLevel = std::vector<int>();
-    m_childlessTopGroups = std::vector<int>();
+    m_childlessGroups = std::vector<int>();
     m_groups = std::unordered_map<const QStandardItem *, int>();
 }
 
@@ -55,9 +55,11 @@ void SearchIndex::addTopLevel(QStandardItem *top, int row, const GroupTest &isGr
         Entry &parent = m_entries[size_t(e.parent)];
         parent.end = std::max(parent.end, e.end);
     }
-    const Entry &added = m_entries[size_t(first)];
-    if (added.group && added.end == first + 1)
-        m_childlessTopGroups.push_back(first);
+    for (int id = first; id < size(); ++id) {
+        const Entry &e = m_entries[size_t(id)];
+        if (e.group && e.end == id + 1)
+            m_childlessGroups.push_back(id);
+    }
     if (row >= int(m_topLevel.size()))
         m_topLevel.resize(size_t(row) + 1, -1);
     m_topLevel[size_t(row)] = first;
@@ -83,12 +85,13 @@ void SearchIndex::removeTopLevel(int row)
     }
 }
 
-bool SearchIndex::reclassifyChildlessTopLevel(const GroupTest &isGroup)
+bool SearchIndex::reclassifyChildlessGroups(const GroupTest &isGroup)
 {
-    // Rows only stop being groups this way (a new node takes the role), so
-    // only the childless top-level groups are asked again.
+    // Rows only stop being groups this way (a new expired-contracts node
+    // takes the role from the old one and its sections), so only the groups
+    // without children are asked again.
     bool changed = false;
-    for (int id : m_childlessTopGroups) {
+    for (int id : m_childlessGroups) {
         Entry &e = m_entries[size_t(id)];
         if (!e.item || !e.group || e.item->rowCount() > 0 || isGroup(e.item))
             continue;

@@ -244,7 +244,7 @@ void TreeSearch::sourceRowsInserted(const QModelIndex &parent, int first, int la
         return;
     }
     // A new expired-contracts node leaves the one before a plain row.
-    if (m_index.reclassifyChildlessTopLevel(m_isGroup)) {
+    if (m_index.reclassifyChildlessGroups(m_isGroup)) {
         rebuild();
         return;
     }
