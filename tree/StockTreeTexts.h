@@ -10,12 +10,14 @@ namespace StockTreeTexts {
 
 // Market codes. "SH" and "SZ" are split into categories and qualify the keys
 // of setItemChecked; "HK" is kept by the filter eFilterStockWithHK; "IB" and
-// "WI" have fixed names among custom markets.
-constexpr QLatin1String kShanghai("SH");
-constexpr QLatin1String kShenzhen("SZ");
-constexpr QLatin1String kHongKong("HK");
-constexpr QLatin1String kInterbank("IB");
-constexpr QLatin1String kWind("WI");
+// "WI" have fixed names among custom markets. The lengths are spelled out:
+// the pointer-only constructor calls strlen, which clang does not take as a
+// constant expression.
+constexpr QLatin1String kShanghai("SH", 2);
+constexpr QLatin1String kShenzhen("SZ", 2);
+constexpr QLatin1String kHongKong("HK", 2);
+constexpr QLatin1String kInterbank("IB", 2);
+constexpr QLatin1String kWind("WI", 2);
 
 /** A list code that the name table names under another market key. */
 struct MarketKeyAlias
@@ -27,7 +29,7 @@ constexpr MarketKeyAlias kMarketKeyAliases[] = {
     {"SF", "SHFE"}, {"DF", "DCE"}, {"ZF", "CZCE"}, {"IF", "CFFEX"}, {"HKEX", "HKIF"}};
 
 /** The object name the widget gives itself (through CBaseWidget). */
-constexpr QLatin1String kWidgetName("common_ui_widget");
+constexpr QLatin1String kWidgetName("common_ui_widget", 16);
 
 // The file of expired contracts, as passed to the host's reader, and the key
 // of a section's contract codes.

@@ -32,6 +32,16 @@ struct RowHeightScope
     ~RowHeightScope() { ui()->setSize(QStringLiteral("siz_list_row_height"), kRowHeight); }
 };
 
+/** A wheel turn or trackpad swipe over @p widget's middle, as the window system delivers it. */
+void wheel(QWidget *widget, QPoint angleDelta, QPoint pixelDelta)
+{
+    const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent event(pos, QPointF(widget->mapToGlobal(pos.toPoint())), pixelDelta, angleDelta, Qt::NoButton, Qt::NoModifier,
+                      pixelDelta.isNull() ? Qt::NoScrollPhase : Qt::ScrollUpdate, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
 /** Gives @p list exactly @p contentHeight pixels of entries. */
 void fillTo(CDragableList *list, int contentHeight)
 {
@@ -63,6 +73,9 @@ private slots:
     void movingTheBarScrollsTheList();
     void draggingTheHandleScrollsTheListAlong();
     void draggingInAScrolledPanelMovesTheEntryUnderThePointer();
+    void wheelMovesBarAndListTogether_data();
+    void wheelMovesBarAndListTogether();
+    void draggingToTheBottomEdgeScrollsThroughTheBar();
 
 private:
     /**
@@ -339,6 +352,69 @@ void TestScrollDragListWidget::draggingInAScrolledPanelMovesTheEntryUnderThePoin
     QCOMPARE(movedSpy.at(0), (QList<QVariant>{10, 12}));
     QCOMPARE(list()->item(12), QStringLiteral("10"));
     QCOMPARE(list()->item(10), QStringLiteral("11"));
+}
+
+void TestScrollDragListWidget::wheelMovesBarAndListTogether_data()
+{
+    // Content 1000 in a panel of 400: the bar runs from 0 to 600. A notch
+    // (120) scrolls as many rows as the platform's wheel setting says.
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QPoint>("angle");
+    QTest::addColumn<QPoint>("pixels");
+    QTest::addColumn<int>("position");
+    const int notch = QApplication::wheelScrollLines() * kRowHeight;
+    QTest::newRow("one notch down") << 0 << QPoint(0, -120) << QPoint() << notch;
+    QTest::newRow("one notch up") << 100 << QPoint(0, 120) << QPoint() << 100 - notch;
+    QTest::newRow("half a notch of a fine wheel") << 0 << QPoint(0, -60) << QPoint() << notch / 2;
+    QTest::newRow("trackpad pixels, not the angle") << 0 << QPoint(0, -120) << QPoint(0, -37) << 37;
+    QTest::newRow("past the end stops at the bar's maximum") << 590 << QPoint(0, -12000) << QPoint() << 600;
+    QTest::newRow("above the top stays at 0") << 0 << QPoint(0, 120) << QPoint() << 0;
+}
+
+void TestScrollDragListWidget::wheelMovesBarAndListTogether()
+{
+    QFETCH(int, start);
+    QFETCH(QPoint, angle);
+    QFETCH(QPoint, pixels);
+    QFETCH(int, position);
+    QVERIFY(showPanel(1000, 400));
+    bar()->setValue(start);
+    QCOMPARE(list()->scrollPosition(), start);
+
+    wheel(list(), angle, pixels);
+    QCOMPARE(bar()->value(), position);
+    QCOMPARE(list()->scrollPosition(), position);
+}
+
+void TestScrollDragListWidget::draggingToTheBottomEdgeScrollsThroughTheBar()
+{
+    const RowHeightScope rows(24);
+    for (int row = 0; row < 50; ++row)
+        list()->addItem(QString::number(row));
+    m_panel->setGeometry(0, 0, kPanelWidth, 400);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QSignalSpy moved(list(), &CDragableList::sigItemMoved);
+
+    // Entry 0 held at the bottom edge: the list scrolls on its own, and the
+    // bar shows every step.
+    QTest::mousePress(list(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 12));
+    QTest::mouseMove(list(), QPoint(40, 200));
+    QTest::mouseMove(list(), QPoint(40, 399));
+    QTRY_VERIFY(bar()->value() >= 240);
+    QTest::mouseMove(list(), QPoint(40, 200));  // out of the edge zone: scrolling stops
+    const int stopped = bar()->value();
+    QCOMPARE(list()->scrollPosition(), stopped);
+    QTest::qWait(100);
+    QCOMPARE(bar()->value(), stopped);
+
+    // Dropped in the middle of the panel: the entry lands where the pointer
+    // is in the scrolled content.
+    const int slot = (200 + stopped + 12) / 24;
+    QTest::mouseRelease(list(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 200));
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.at(0).at(1).toInt(), slot - 1);
+    QCOMPARE(list()->item(slot - 1), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestScrollDragListWidget)

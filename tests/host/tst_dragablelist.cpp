@@ -40,6 +40,13 @@ private slots:
     void rowArithmeticHoldsBeyondTheIntRange();
     void tallRowsKeepTheirPlaces_data();
     void tallRowsKeepTheirPlaces();
+    void dragEndsWithoutMove_data();
+    void dragEndsWithoutMove();
+    void pictureOfTheEntryFollowsThePointer();
+    void keysMoveTheCurrentEntry_data();
+    void keysMoveTheCurrentEntry();
+    void edgeScrollsFasterNearerTheEdge_data();
+    void edgeScrollsFasterNearerTheEdge();
 
 private:
     CDragableList *m_list = nullptr;
@@ -289,6 +296,154 @@ void TestDragableList::tallRowsKeepTheirPlaces()
     QCOMPARE(linesShown > 0, indicatorY >= 0);
     if (indicatorY >= 0)
         QCOMPARE(during.pixel(100, indicatorY), highlight);
+}
+
+void TestDragableList::dragEndsWithoutMove_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<QPoint>("release");
+    // The list is 200 by 240; the drag has shown a drop line below C first.
+    QTest::newRow("Escape, then released over the list") << true << QPoint(40, 80);
+    QTest::newRow("released below the list") << false << QPoint(40, 260);
+    QTest::newRow("released above the list") << false << QPoint(40, -10);
+    QTest::newRow("released right of the list") << false << QPoint(230, 80);
+}
+
+void TestDragableList::dragEndsWithoutMove()
+{
+    QFETCH(bool, escape);
+    QFETCH(QPoint, release);
+    const QRgb highlight = ui()->color(QStringLiteral("highlight")).rgb();
+    QSignalSpy moved(m_list, &CDragableList::sigItemMoved);
+
+    QTest::mousePress(m_list, Qt::LeftButton, Qt::NoModifier, QPoint(40, 12));
+    QTest::mouseMove(m_list, QPoint(40, 80));
+    QCOMPARE(m_list->grab().toImage().pixel(100, 72), highlight);
+    QVERIFY(m_list->hasFocus());
+    if (escape) {
+        QTest::keyClick(m_list, Qt::Key_Escape);
+        QVERIFY(!m_list->isDragging());
+        QVERIFY(m_list->grab().toImage().pixel(100, 72) != highlight);
+        QTest::mouseMove(m_list, release);  // the button still held: no new drag
+    } else {
+        QTest::mouseMove(m_list, release);
+        QVERIFY(m_list->grab().toImage().pixel(100, 72) != highlight);  // no promise of a place
+    }
+    QTest::mouseRelease(m_list, Qt::LeftButton, Qt::NoModifier, release);
+
+    QCOMPARE(m_list->items(), kEntries);
+    QCOMPARE(moved.count(), 0);
+    QVERIFY(!m_list->isDragging());
+}
+
+void TestDragableList::pictureOfTheEntryFollowsThePointer()
+{
+    // Blended over the list's background at the picture's opacity.
+    const QColor under = ui()->color(QStringLiteral("background"));
+    const QColor picture = ui()->color(QStringLiteral("row_selected"));
+    auto isPicture = [&](QRgb pixel) {
+        const auto near = [](int a, double b) { return qAbs(a - b) <= 3; };
+        return near(qRed(pixel), 0.3 * under.red() + 0.7 * picture.red())
+               && near(qGreen(pixel), 0.3 * under.green() + 0.7 * picture.green())
+               && near(qBlue(pixel), 0.3 * under.blue() + 0.7 * picture.blue());
+    };
+    QTest::mousePress(m_list, Qt::LeftButton, Qt::NoModifier, QPoint(40, 12));
+    for (const QPoint &pointer : {QPoint(60, 110), QPoint(20, 60)}) {
+        QTest::mouseMove(m_list, pointer);
+        const QImage shot = m_list->grab().toImage();
+        // Right of the pointer on its line, the picture; two rows away, none.
+        QVERIFY2(isPicture(shot.pixel(pointer.x() + 120, pointer.y())),
+                 qPrintable(QColor(shot.pixel(pointer.x() + 120, pointer.y())).name()));
+        QVERIFY(!isPicture(shot.pixel(pointer.x() + 120, pointer.y() + 48)));
+        QVERIFY(!isPicture(shot.pixel(pointer.x() + 120, pointer.y() - 48)));
+    }
+    QTest::mouseRelease(m_list, Qt::LeftButton, Qt::NoModifier, QPoint(20, 60));
+    QVERIFY(!isPicture(m_list->grab().toImage().pixel(140, 60)));
+}
+
+void TestDragableList::keysMoveTheCurrentEntry_data()
+{
+    QTest::addColumn<QList<int>>("keys");        // Qt keys; negative: with Ctrl
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QList<int>>("moves");       // from, to of each sigItemMoved
+
+    // C (row 2) was clicked first.
+    QTest::newRow("Down") << QList<int>{Qt::Key_Down} << QStringLiteral("ABCDEF") << 3 << QList<int>();
+    QTest::newRow("Up twice, then once more at the top")
+        << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up} << QStringLiteral("ABCDEF") << 0 << QList<int>();
+    QTest::newRow("Ctrl+Up moves C up") << QList<int>{-Qt::Key_Up} << QStringLiteral("ACBDEF") << 1
+                                        << QList<int>{2, 1};
+    QTest::newRow("Ctrl+Down twice") << QList<int>{-Qt::Key_Down, -Qt::Key_Down} << QStringLiteral("ABDECF") << 4
+                                     << QList<int>{2, 3, 3, 4};
+    QTest::newRow("Ctrl+Up past the top moves nothing more")
+        << QList<int>{-Qt::Key_Up, -Qt::Key_Up, -Qt::Key_Up} << QStringLiteral("CABDEF") << 0
+        << QList<int>{2, 1, 1, 0};
+    QTest::newRow("Down, then Ctrl+Down") << QList<int>{Qt::Key_Down, -Qt::Key_Down} << QStringLiteral("ABCEDF")
+                                          << 4 << QList<int>{3, 4};
+}
+
+void TestDragableList::keysMoveTheCurrentEntry()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, order);
+    QFETCH(int, current);
+    QFETCH(QList<int>, moves);
+    QTest::mouseClick(m_list, Qt::LeftButton, Qt::NoModifier, QPoint(40, 2 * 24 + 12));
+    QCOMPARE(m_list->currentRow(), 2);
+    QSignalSpy moved(m_list, &CDragableList::sigItemMoved);
+
+    for (int key : keys)
+        QTest::keyClick(m_list, Qt::Key(qAbs(key)), key < 0 ? Qt::ControlModifier : Qt::NoModifier);
+
+    QCOMPARE(m_list->items().join(QString()), order);
+    QCOMPARE(m_list->currentRow(), current);
+    QList<int> got;
+    for (const QList<QVariant> &signal : moved)
+        got << signal.at(0).toInt() << signal.at(1).toInt();
+    QCOMPARE(got, moves);
+}
+
+void TestDragableList::edgeScrollsFasterNearerTheEdge_data()
+{
+    // 40 rows of 24 in a list of 240: the edge zones are two rows deep; a
+    // step at the very edge is one row, at the zone's middle half a row.
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("pointerY");
+    QTest::addColumn<int>("step");
+    QTest::newRow("at the bottom edge") << 0 << 239 << 24;
+    QTest::newRow("a row above the bottom edge") << 0 << 215 << 12;
+    QTest::newRow("near the zone's inner border") << 0 << 200 << 4;
+    QTest::newRow("at the top edge") << 480 << 0 << -24;
+    QTest::newRow("a row below the top edge") << 480 << 24 << -12;
+}
+
+void TestDragableList::edgeScrollsFasterNearerTheEdge()
+{
+    QFETCH(int, start);
+    QFETCH(int, pointerY);
+    QFETCH(int, step);
+    m_list->clear();
+    for (int row = 0; row < 40; ++row)
+        m_list->addItem(QString::number(row));
+    m_list->setScrollPosition(start);
+
+    // Each step of the edge scrolling is announced by the list's scroller.
+    QObject *scroller = m_list->findChild<QObject *>(QStringLiteral("drag_list_scroller"));
+    QVERIFY(scroller);
+    QSignalSpy steps(scroller, SIGNAL(autoScrolled()));
+
+    QTest::mousePress(m_list, Qt::LeftButton, Qt::NoModifier, QPoint(40, 120));
+    QTest::mouseMove(m_list, QPoint(40, 100));
+    QCOMPARE(m_list->scrollPosition(), start);  // the middle does not scroll
+    QTest::mouseMove(m_list, QPoint(40, pointerY));
+    QTRY_VERIFY(steps.count() > 0);
+    QCOMPARE(m_list->scrollPosition() - start, step * steps.count());
+    QTest::mouseMove(m_list, QPoint(40, 120));
+    const int stopped = m_list->scrollPosition();
+    QTest::qWait(60);
+    QCOMPARE(m_list->scrollPosition(), stopped);
+    QTest::mouseRelease(m_list, Qt::LeftButton, Qt::NoModifier, QPoint(40, 120));
 }
 
 QTEST_MAIN(TestDragableList)

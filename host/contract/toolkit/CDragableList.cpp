@@ -1,8 +1,10 @@
 #include "CDragableList.h"
 
 #include "CDragListGeometry.h"
+#include "CDragListScroller.h"
 #include "CUiResource.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -12,12 +14,17 @@ constexpr int kTextIndent = 6;
 constexpr int kIndicatorWidth = 2;
 constexpr int kPreferredRows = 8;
 constexpr int kPreferredWidth = 160;
+constexpr qreal kDragPictureOpacity = 0.7;
 }
 
 CDragableList::CDragableList(QWidget *parent)
     : CBaseWidget(QStringLiteral("dragable_list"), false, parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A click gives the list the keyboard: Escape, Up, Down.
+    setFocusPolicy(Qt::StrongFocus);
+    m_scroller = new CDragListScroller(this);
+    connect(m_scroller, &CDragListScroller::autoScrolled, this, [this] { dragTo(m_dragPos); });
 }
 
 CDragableList::~CDragableList() = default;
@@ -33,6 +40,8 @@ void CDragableList::insertItem(int row, const QString &text)
         row = count();
     endDrag();
     m_items.insert(row, text);
+    if (m_currentRow >= row)
+        ++m_currentRow;
     update();
 }
 
@@ -42,6 +51,8 @@ void CDragableList::removeItem(int row)
         return;
     endDrag();
     m_items.removeAt(row);
+    if (m_currentRow > row || m_currentRow >= count())
+        --m_currentRow;
     update();
 }
 
@@ -50,6 +61,13 @@ void CDragableList::moveItem(int from, int to)
     if (from < 0 || from >= count() || to < 0 || to >= count() || from == to)
         return;
     m_items.move(from, to);
+    // The current entry stays the same entry.
+    if (m_currentRow == from)
+        m_currentRow = to;
+    else if (from < m_currentRow && m_currentRow <= to)
+        --m_currentRow;
+    else if (to <= m_currentRow && m_currentRow < from)
+        ++m_currentRow;
     update();
     emit sigItemMoved(from, to);
 }
@@ -58,6 +76,7 @@ void CDragableList::clear()
 {
     endDrag();
     m_items.clear();
+    m_currentRow = -1;
     update();
 }
 
@@ -117,32 +136,57 @@ void CDragableList::paintEvent(QPaintEvent *event)
     const CDragListGeometry rows = geometryNow();
     const qint64 first = rows.firstVisibleRow();
     const qint64 last = rows.lastVisibleRow(this->height());
-    const QColor border = ui->color(QStringLiteral("border"));
-    const QColor text = ui->color(QStringLiteral("text"));
     QColor dragged = ui->color(QStringLiteral("highlight"));
-    dragged.setAlpha(60);
-
+    dragged.setAlpha(40);
     for (qint64 row = first; row <= last; ++row) {
         const int top = rows.toPaintY(rows.rowTop(row), this->height());
         const int bottom = rows.toPaintY(rows.rowTop(row + 1), this->height());
         const QRect rowRect(0, top, width(), bottom - top);
+        paintRow(painter, rowRect, int(row), row == m_currentRow && !m_dragging);
         if (m_dragging && row == m_pressedRow)
             painter.fillRect(rowRect, dragged);
-        painter.setPen(border);
-        painter.drawLine(rowRect.bottomLeft(), rowRect.bottomRight());
-        painter.setPen(text);
-        painter.drawText(rowRect.adjusted(kTextIndent, 0, -kTextIndent, 0),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         fontMetrics().elidedText(m_items.at(int(row)), Qt::ElideRight,
-                                                  rowRect.width() - 2 * kTextIndent));
     }
 
+    if (m_dragging)
+        paintDragPicture(painter, rows);
+    // The drop line on top of the picture: it says where the entry lands.
     if (m_dragging && m_dropSlot >= 0) {
         const qint64 y = rows.toWidget(rows.rowTop(m_dropSlot));
         if (y >= -kIndicatorWidth && y <= this->height() + kIndicatorWidth)
             painter.fillRect(QRect(0, int(y) - kIndicatorWidth / 2, width(), kIndicatorWidth),
                              ui->color(QStringLiteral("highlight")));
     }
+}
+
+void CDragableList::paintRow(QPainter &painter, const QRect &rect, int row, bool current) const
+{
+    const CUiResource *ui = CSingletonT<CUiResource>::instance();
+    if (current)
+        painter.fillRect(rect, ui->color(QStringLiteral("row_selected")));
+    painter.setPen(ui->color(QStringLiteral("border")));
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.setPen(ui->color(current ? QStringLiteral("selected_text") : QStringLiteral("text")));
+    painter.drawText(rect.adjusted(kTextIndent, 0, -kTextIndent, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(m_items.at(row), Qt::ElideRight, rect.width() - 2 * kTextIndent));
+}
+
+void CDragableList::paintDragPicture(QPainter &painter, const CDragListGeometry &rows) const
+{
+    // The entry as it was picked up, moved with the pointer.
+    const int pressTop = rows.toPaintY(rows.rowTop(m_pressedRow), height());
+    const QPoint offset = m_dragPos - m_pressPos;
+    const QRect picture(offset.x(), pressTop + offset.y(), width(), rows.rowHeight());
+    const CUiResource *ui = CSingletonT<CUiResource>::instance();
+    painter.save();
+    painter.setOpacity(kDragPictureOpacity);
+    painter.fillRect(picture, ui->color(QStringLiteral("row_selected")));
+    painter.setPen(ui->color(QStringLiteral("highlight")));
+    painter.drawRect(picture.adjusted(0, 0, -1, -1));
+    painter.setPen(ui->color(QStringLiteral("selected_text")));
+    painter.drawText(picture.adjusted(kTextIndent, 0, -kTextIndent, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(m_items.at(m_pressedRow), Qt::ElideRight,
+                                              picture.width() - 2 * kTextIndent));
+    painter.restore();
 }
 
 void CDragableList::mousePressEvent(QMouseEvent *event)
@@ -154,6 +198,10 @@ void CDragableList::mousePressEvent(QMouseEvent *event)
     m_pressedRow = rowAt(event->pos().y());
     m_pressPos = event->pos();
     m_dragging = false;
+    if (m_pressedRow >= 0 && m_pressedRow != m_currentRow) {
+        m_currentRow = m_pressedRow;
+        update();
+    }
 }
 
 void CDragableList::mouseMoveEvent(QMouseEvent *event)
@@ -166,11 +214,19 @@ void CDragableList::mouseMoveEvent(QMouseEvent *event)
         && (event->pos() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
         return;
     m_dragging = true;
-    const int slot = dropSlotAt(event->pos().y());
-    if (slot != m_dropSlot) {
-        m_dropSlot = slot;
-        update();
-    }
+    dragTo(event->pos());
+}
+
+void CDragableList::dragTo(const QPoint &pos)
+{
+    if (!m_dragging)
+        return;
+    m_dragPos = pos;
+    const bool inside = rect().contains(pos);
+    // Outside the list a release moves nothing, so no line promises a place.
+    m_dropSlot = inside ? dropSlotAt(pos.y()) : -1;
+    m_scroller->dragAt(pos.y(), inside);
+    update();
 }
 
 void CDragableList::mouseReleaseEvent(QMouseEvent *event)
@@ -179,7 +235,7 @@ void CDragableList::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     event->accept();
-    if (m_dragging) {
+    if (m_dragging && rect().contains(event->pos())) {
         const int from = m_pressedRow;
         const int slot = dropSlotAt(event->pos().y());
         // Taking the entry out shifts the gaps below it up by one.
@@ -191,10 +247,54 @@ void CDragableList::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
+void CDragableList::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    m_scroller->wheel(event);
+    if (m_dragging)
+        dragTo(m_dragPos);
+}
+
+void CDragableList::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Escape && m_pressedRow >= 0) {
+        endDrag();  // the release that follows finds no drag
+        event->accept();
+        return;
+    }
+    if ((key != Qt::Key_Up && key != Qt::Key_Down) || m_dragging || count() == 0) {
+        CBaseWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const int step = key == Qt::Key_Up ? -1 : 1;
+    if (m_currentRow < 0) {
+        setCurrentRow(step > 0 ? 0 : count() - 1);
+        return;
+    }
+    const int target = qBound(0, m_currentRow + step, count() - 1);
+    if (event->modifiers() & Qt::ControlModifier)
+        moveItem(m_currentRow, target);
+    setCurrentRow(target);
+}
+
+void CDragableList::setCurrentRow(int row)
+{
+    if (row < -1 || row >= count())
+        row = -1;
+    m_scroller->ensureVisible(row);
+    if (row == m_currentRow)
+        return;
+    m_currentRow = row;
+    update();
+}
+
 void CDragableList::endDrag()
 {
     if (m_dragging)
         update();
+    m_scroller->stopDrag();
     m_pressedRow = -1;
     m_dragging = false;
     m_dropSlot = -1;

@@ -8,16 +8,27 @@
 #include <QtCore/QStringList>
 
 class CDragListGeometry;
+class CDragListScroller;
+class QPainter;
 
 /**
  * @brief The toolkit's drag list: a list of text entries that the user
  * reorders by dragging them with the mouse.
  *
- * The user presses the left button on an entry, drags it (a line shows where
- * it will land) and releases it there; the entry moves and sigItemMoved() is
- * emitted. Every row is "siz_list_row_height" pixels high. The list has no
- * scroll bar of its own: whoever shows it scrolls it with
- * setScrollPosition(), for instance from a scroll bar sized by totalHeight().
+ * The user presses the left button on an entry, drags it (a translucent
+ * picture of the entry follows the pointer, a line shows where it will land)
+ * and releases it there; the entry moves and sigItemMoved() is emitted.
+ * Escape during the drag, or a release outside the list, moves nothing. Near
+ * the top or bottom edge a drag scrolls the list, the faster the nearer the
+ * edge. Up and Down change the current entry; Ctrl+Up and Ctrl+Down move it,
+ * with sigItemMoved() as for a drag.
+ *
+ * Every row is "siz_list_row_height" pixels high. The list has no scroll bar
+ * of its own: whoever shows it scrolls it with setScrollPosition(), for
+ * instance from a scroll bar sized by totalHeight(). A vertical QScrollBar
+ * beside it (a sibling widget) is the bar it scrolls through for the wheel,
+ * the drag and the keyboard, so the two stay in step; without one the list
+ * scrolls itself within its content.
  */
 class TCHOST_EXPORT CDragableList : public CBaseWidget
 {
@@ -66,6 +77,13 @@ public:
     /** The row shown at the widget's y coordinate @p y, or -1 if there is none. */
     int rowAt(int y) const;
 
+    /** The entry that the keyboard acts on (the last one pressed), or -1. */
+    int currentRow() const { return m_currentRow; }
+    /** Makes @p row current (-1: none) and scrolls it into view; an invalid row counts as -1. */
+    void setCurrentRow(int row);
+    /** Whether an entry is being dragged. */
+    bool isDragging() const { return m_dragging; }
+
     QSize sizeHint() const override;
 
 Q_SIGNALS:
@@ -77,6 +95,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void themeChanged() override;
     void scaleChanged() override;
 
@@ -86,6 +106,10 @@ private:
     /** The gap between rows (0..count()) nearest to the widget's y coordinate @p y. */
     int dropSlotAt(int y) const;
     void endDrag();
+    /** Follows the drag's pointer at @p pos: drop line, picture, edge scrolling. */
+    void dragTo(const QPoint &pos);
+    void paintRow(QPainter &painter, const QRect &rect, int row, bool current) const;
+    void paintDragPicture(QPainter &painter, const CDragListGeometry &rows) const;
 
     QStringList m_items;
     int m_scrollPosition = 0;
@@ -93,6 +117,9 @@ private:
     QPoint m_pressPos;
     bool m_dragging = false;
     int m_dropSlot = -1;     ///< gap the dragged entry would land in, while dragging
+    QPoint m_dragPos;        ///< where the pointer of the drag is
+    int m_currentRow = -1;
+    CDragListScroller *m_scroller = nullptr;  ///< a child object
 };
 
 #endif // CDRAGABLELIST_H
