@@ -4,50 +4,34 @@
 #include "DemoMainWindow.h"
 #include "DemoOptions.h"
 #include "DemoScreenshots.h"
+#include "DemoStartup.h"
 #include "QuietPlatformMessages.h"
 
 #include <CMarketDataStore.h>
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
 
-namespace {
-
-QString describeData(const QString &file)
-{
-    const CMarketDataStore::InstrumentLists &lists = CSingletonT<CMarketDataStore>::instance()->instrumentLists();
-    size_t instruments = 0;
-    for (const auto &market : lists)
-        instruments += market.second.size();
-    return QStringLiteral("数据 %1: %2 个市场列表, %3 个合约")
-        .arg(QFileInfo(file).fileName())
-        .arg(lists.size())
-        .arg(instruments);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
+    QElapsedTimer startClock;
+    startClock.start();
     installQuietPlatformMessages();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tcdemo"));
     const DemoOptions options = DemoOptions::fromCommandLine(app);
 
     QString error;
-    if (!CSingletonT<CMarketDataStore>::instance()->loadFile(options.dataFile, &error)) {
-        std::fprintf(stderr, "tcdemo: %s\n", qUtf8Printable(error));
-        return 1;
-    }
-
-    DemoMainWindow window(describeData(options.dataFile));
-    window.resize(DemoScreenshots::windowSize());
-
     if (!options.screenshotDir.isEmpty()) {
+        if (!CSingletonT<CMarketDataStore>::instance()->loadFile(options.dataFile, &error)) {
+            std::fprintf(stderr, "tcdemo: %s\n", qUtf8Printable(error));
+            return 1;
+        }
+        DemoMainWindow window(DemoStartup::describeData(options.dataFile));
+        window.resize(DemoScreenshots::windowSize());
         const QStringList written = DemoScreenshots(&window).writeAll(options.screenshotDir, &error);
         for (const QString &file : written)
             std::printf("wrote %s\n", qUtf8Printable(file));
@@ -58,11 +42,19 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // The window first, with a line saying what is loading; then the data.
+    DemoMainWindow window{DemoMainWindow::LoadLater()};
+    window.resize(DemoScreenshots::windowSize());
+    DemoStartup::Marks marks;
+    if (!DemoStartup::run(window, options.dataFile, startClock, &marks, &error)) {
+        std::fprintf(stderr, "tcdemo: %s\n", qUtf8Printable(error));
+        return 1;
+    }
+
     QElapsedTimer running;
     running.start();
     if (options.quitAfterMs >= 0)
         QTimer::singleShot(options.quitAfterMs, &window, &QWidget::close);
-    window.show();
     const int rc = app.exec();
     if (options.quitAfterMs >= 0)
         std::printf("tcdemo: window closed after %lld ms (platform %s)\n", static_cast<long long>(running.elapsed()),
