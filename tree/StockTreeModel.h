@@ -32,6 +32,10 @@ public:
 
     /** @p model as the tree's model, or null for a model of another kind. */
     static StockTreeModel *of(QAbstractItemModel *model) { return qobject_cast<StockTreeModel *>(model); }
+    static const StockTreeModel *of(const QAbstractItemModel *model)
+    {
+        return qobject_cast<const StockTreeModel *>(model);
+    }
 
     /** The engine of the check rules for this model's nodes. */
     CheckStatePropagator &checkStates() { return m_checkStates; }
@@ -55,6 +59,8 @@ public:
     void announceChange(const QModelIndex &first, const QModelIndex &last);
     /** The engine tells of one of those rows: itemChanged, marked as its own. */
     void tellOwnChange(QStandardItem *item);
+    /** Whether the dataChanged being delivered is the engine's announcement of check states. */
+    bool isAnnouncing() const { return m_announcing; }
     /** Whether the itemChanged being delivered is the engine's own (its change is handled already). */
     bool isTellingOwnChange() const { return m_tellingOwn; }
     /** How many times the model was reset (emptied); the root item is new after each. */

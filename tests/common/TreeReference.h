@@ -29,8 +29,9 @@ struct Node
     QString data;  // the value under Qt::UserRole + 1, if set
     bool hasData = false;
     Node *parent = nullptr;
-    std::vector<Node *> children;  // also the rows
+    std::vector<Node *> children;  // the child list; also the rows, but for entries that are no row
     bool inModel = false;  // changes of nodes outside the model reach no handler
+    bool isRow = true;     // false for an entry of a child list that is no row of the model
 };
 
 /** What a history request would receive: markets and their checked contracts. */
@@ -85,6 +86,10 @@ public:
     /** Another role changes (text or data): the handler runs all the same. */
     void setText(Node *node, const QString &text);
     void setData(Node *node, const QString &data);
+    /** An unchecked node appended to @p parent's child list only: no row, no parent, no model. */
+    Node *appendToChildListOnly(Node *parent, const QString &text);
+    /** While the host holds the model's signals no change reaches the handler. */
+    void setSignalsHeld(bool held) { m_signalsHeld = held; }
 
     bool hasModel() const { return m_hasModel; }
     const std::vector<Node *> &topLevel() const { return m_top; }
@@ -117,6 +122,7 @@ private:
     int m_filterType = 0;
     bool m_showInstruments;
     int m_buildsFinished = 0;
+    bool m_signalsHeld = false;
 };
 
 } // namespace TreeReference

@@ -15,11 +15,21 @@ bool textMatches(const TC::SearchQuery &query, const QString &text)
     return query.matches(folded, space < 0 ? 0 : space + 1);
 }
 
+// Whether @p node has rows under it (a child list may hold nodes that are no row).
+bool hasRows(const Node *node)
+{
+    for (const Node *child : node->children) {
+        if (child->isRow)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool Tree::isGroup(const Node *node) const
 {
-    if (!node->children.empty())
+    if (hasRows(node))
         return true;
     const Node *parent = node->parent;
     if (!parent) {
@@ -59,8 +69,10 @@ std::vector<Node *> Tree::searchResults(const QString &text) const
         const bool shown = visit.underMatch || textMatches(query, visit.node->text);
         if (shown && !isGroup(visit.node))
             results.push_back(visit.node);
-        for (auto it = visit.node->children.rbegin(); it != visit.node->children.rend(); ++it)
-            stack.push_back({*it, shown});
+        for (auto it = visit.node->children.rbegin(); it != visit.node->children.rend(); ++it) {
+            if ((*it)->isRow)
+                stack.push_back({*it, shown});
+        }
     }
     return results;
 }
