@@ -6,6 +6,7 @@
 # run; the input that did it is left in <build-dir>/artifacts/. Each target's
 # run ends with a line "fuzz <target>: passed" or "fuzz <target>: failed".
 # Usage: scripts/run-fuzz.sh [seconds-per-target] [build-dir]   (default: 60 build-fuzz)
+# With TC_QT_MAJOR=6 it builds against Qt 6 (the qt6 presets of CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)

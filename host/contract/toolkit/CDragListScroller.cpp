@@ -6,6 +6,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
 #include <limits>
 
 CDragListScroller::CDragListScroller(CDragableList *list)
@@ -37,7 +38,7 @@ void CDragListScroller::wheel(QWheelEvent *event)
         // 120 units are one notch: a few rows, as in every item view; finer
         // angles (high-resolution wheels) scroll proportionally.
         const qint64 notchPixels = qint64(QApplication::wheelScrollLines()) * m_list->rowHeight();
-        pixels = int(qBound<qint64>(-(1 << 24), qint64(event->angleDelta().y()) * notchPixels / 120, 1 << 24));
+        pixels = int(std::clamp<qint64>(qint64(event->angleDelta().y()) * notchPixels / 120, -(1 << 24), 1 << 24));
     }
     scrollBy(-pixels);
 }
@@ -52,7 +53,7 @@ void CDragListScroller::scrollBy(int pixels)
         if (bar->isHidden())
             return;
         const qint64 target = qint64(bar->value()) + pixels;
-        bar->setValue(int(qBound<qint64>(bar->minimum(), target, bar->maximum())));
+        bar->setValue(int(std::clamp<qint64>(target, bar->minimum(), bar->maximum())));
         return;
     }
     const qint64 end = qMax<qint64>(0, m_list->contentHeight() - m_list->height());
