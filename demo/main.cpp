@@ -10,10 +10,34 @@
 #include <CMarketDataStore.h>
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
+
+namespace {
+
+// The picture at twice the scale: this program once more, in a process of its
+// own at QT_SCALE_FACTOR=2; its output goes to ours.
+int writeTwiceScale(const DemoOptions &options)
+{
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--data"), options.dataFile, QStringLiteral("--screenshot"), options.screenshotDir,
+               QStringLiteral("--screenshot-only"), DemoScreenshots::twiceScaleFile()});
+    if (!run.waitForFinished(300000) || run.exitStatus() != QProcess::NormalExit) {
+        std::fprintf(stderr, "tcdemo: the run at twice the scale did not finish\n");
+        return 1;
+    }
+    return run.exitCode();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -32,14 +56,18 @@ int main(int argc, char *argv[])
         }
         DemoMainWindow window(DemoStartup::describeData(options.dataFile));
         window.resize(DemoScreenshots::windowSize());
-        const QStringList written = DemoScreenshots(&window).writeAll(options.screenshotDir, &error);
+        DemoScreenshots shots(&window);
+        const QStringList written = options.screenshotOnly.isEmpty()
+                                        ? shots.writeAll(options.screenshotDir, &error)
+                                        : shots.writeOne(options.screenshotDir, options.screenshotOnly, &error);
         for (const QString &file : written)
             std::printf("wrote %s\n", qUtf8Printable(file));
+        std::fflush(stdout);
         if (!error.isEmpty()) {
             std::fprintf(stderr, "tcdemo: %s\n", qUtf8Printable(error));
             return 1;
         }
-        return 0;
+        return options.screenshotOnly.isEmpty() ? writeTwiceScale(options) : 0;
     }
 
     // The window first, with a line saying what is loading; then the data.
