@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 seconds=${1:-60}
 build=${2:-build-fuzz}
-targets=(fuzz_ini_reader fuzz_formula_name)
+targets=(fuzz_ini_reader fuzz_formula_name fuzz_data_loader)
 
 source scripts/fuzz-common.sh
 fuzz_build "$build" "${targets[@]}"
