@@ -66,7 +66,7 @@ void CStockTreeWidgetPrivate::emptyModel()
     m_addedData.clear();
     discardHistoryRoot();
     if (m_model)
-        m_model->clear();
+        static_cast<StockTreeModel *>(m_model)->clearRows();
     m_addedItems.clear();
 }
 

@@ -48,6 +48,9 @@ public:
      */
     void appendTopLevelRows(const QList<QStandardItem *> &leaves);
 
+    /** QStandardItemModel::clear(), at a cost linear in the rows whatever their depth. */
+    void clearRows();
+
     /**
      * What a node's setData does in this model: the engine hears of a new
      * check state first, then the value is written (QStandardItem::setData),
@@ -67,6 +70,7 @@ public:
     unsigned resets() const { return m_resets; }
 
 private:
+    void takeApartDeepRows();
     void relayItemChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
     // A node's write in progress: whether its dataChanged came.
