@@ -46,6 +46,9 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/"
     DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tcwidgets${TC_QT_SUFFIX}"
     COMPONENT Development
     FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
+install(FILES "${PROJECT_BINARY_DIR}/include/tcwidgets_version.h"
+    DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tcwidgets${TC_QT_SUFFIX}"
+    COMPONENT Development)
 # Helpers inside the host layer: their classes are not exported and no
 # installed header includes them.
 set(TC_HOST_PRIVATE_HEADERS CDialogTitleBar.h)

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
@@ -65,11 +66,33 @@ QString applicationStyleSheet()
 DemoMainWindow::DemoMainWindow(const QString &dataDescription, QWidget *parent)
     : QMainWindow(parent)
 {
+    createFrame();
+    finishLoading(dataDescription);
+}
+
+DemoMainWindow::DemoMainWindow(LoadLater, QWidget *parent)
+    : QMainWindow(parent)
+{
+    createFrame();
+    m_loading = new QWidget;
+    m_loading->setObjectName(QStringLiteral("loadingPanel"));
+    m_loadingText = new QLabel(QStringLiteral("正在启动…"));
+    m_loadingText->setObjectName(QStringLiteral("loadingText"));
+    m_loadingText->setAlignment(Qt::AlignCenter);
+    auto *layout = new QVBoxLayout(m_loading);
+    layout->addStretch(1);
+    layout->addWidget(m_loadingText);
+    layout->addStretch(1);
+    m_pages->insertTab(ePickerPage, m_loading, QStringLiteral("选择品种"));
+    m_pages->setCurrentIndex(ePickerPage);
+}
+
+// Tool bar, status line and the page tabs; the integrator page is filled on
+// first use, the picker page by finishLoading().
+void DemoMainWindow::createFrame()
+{
     setWindowTitle(QStringLiteral("TCWidgets 演示 · 选择品种"));
     m_formulaName = new FormulaNameLauncher(this, this);
-
-    m_picker = new PickerPage;
-    m_picker->setObjectName(QStringLiteral("pickerPage"));
     auto *integratorHolder = new QWidget;
     integratorHolder->setObjectName(QStringLiteral("integratorPageHolder"));
     m_integratorSlot = new QVBoxLayout(integratorHolder);
@@ -78,16 +101,40 @@ DemoMainWindow::DemoMainWindow(const QString &dataDescription, QWidget *parent)
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("demoPages"));
     m_pages->setDocumentMode(true);
-    m_pages->addTab(m_picker, QStringLiteral("选择品种"));
     m_pages->addTab(integratorHolder, QStringLiteral("接口面板"));
-    m_pages->setTabToolTip(ePickerPage, QStringLiteral("交易员选择品种的界面"));
-    m_pages->setTabToolTip(eIntegratorPage, QStringLiteral("逐一调用选择树的每个接口，查看信号与读回结果"));
     setCentralWidget(m_pages);
 
     createToolBar();
     m_status = new ElidedLabel;
     m_status->setObjectName(QStringLiteral("statusLine"));
     statusBar()->addWidget(m_status, 1);
+    connect(m_formulaName, &FormulaNameLauncher::logged, this, &DemoMainWindow::log);
+    themeChanged();
+}
+
+void DemoMainWindow::showProgress(const QString &text)
+{
+    if (m_loadingText)
+        m_loadingText->setText(text);
+    m_status->setFullText(text);
+    // The caller goes on with long work on this thread: paint now.
+    repaint();
+}
+
+void DemoMainWindow::finishLoading(const QString &dataDescription)
+{
+    m_picker = new PickerPage;
+    m_picker->setObjectName(QStringLiteral("pickerPage"));
+    m_pages->insertTab(ePickerPage, m_picker, QStringLiteral("选择品种"));
+    if (m_loading) {
+        m_pages->removeTab(m_pages->indexOf(m_loading));
+        m_loading->deleteLater();
+        m_loading = nullptr;
+        m_loadingText = nullptr;
+    }
+    m_pages->setTabToolTip(ePickerPage, QStringLiteral("交易员选择品种的界面"));
+    m_pages->setTabToolTip(eIntegratorPage, QStringLiteral("逐一调用选择树的每个接口，查看信号与读回结果"));
+    m_pages->setCurrentIndex(ePickerPage);
 
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == eIntegratorPage)
@@ -95,11 +142,8 @@ DemoMainWindow::DemoMainWindow(const QString &dataDescription, QWidget *parent)
         showStatus();
     });
     connect(m_picker, &PickerPage::statusChanged, this, &DemoMainWindow::showStatus);
-    connect(m_formulaName, &FormulaNameLauncher::logged, this, &DemoMainWindow::log);
-
     log(dataDescription);
     showStatus();
-    themeChanged();
 }
 
 DemoMainWindow::~DemoMainWindow()
@@ -173,5 +217,6 @@ void DemoMainWindow::log(const QString &line)
 void DemoMainWindow::showStatus()
 {
     const bool integrator = m_pages->currentIndex() == eIntegratorPage && m_integrator;
-    m_status->setFullText(integrator ? m_integrator->statusText() : m_picker->statusText());
+    if (integrator || m_picker)
+        m_status->setFullText(integrator ? m_integrator->statusText() : m_picker->statusText());
 }

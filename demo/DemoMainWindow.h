@@ -12,6 +12,7 @@ class FormulaNameLauncher;
 class IntegratorPage;
 class PickerPage;
 class QAction;
+class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
 class QVBoxLayout;
@@ -39,7 +40,18 @@ public:
 
     /** @p dataDescription says which data set the host loaded; it opens the log. */
     explicit DemoMainWindow(const QString &dataDescription, QWidget *parent = nullptr);
+    /**
+     * A window without pages yet, for a start-up that shows the window
+     * first: it shows showProgress()'s text until finishLoading().
+     */
+    struct LoadLater {};
+    explicit DemoMainWindow(LoadLater, QWidget *parent = nullptr);
     ~DemoMainWindow() override;
+
+    /** Shows @p text as the loading state and paints it at once. */
+    void showProgress(const QString &text);
+    /** Builds the pages on the data the host has loaded meanwhile. */
+    void finishLoading(const QString &dataDescription);
 
     PickerPage *pickerPage() const { return m_picker; }
     /** The integrator's page, built on first use (its tree is a second one of the whole data). */
@@ -65,6 +77,7 @@ protected:
     void themeChanged() override;
 
 private:
+    void createFrame();
     void createToolBar();
     void setDarkTheme(bool dark);
     void showStatus();
@@ -77,6 +90,8 @@ private:
     QAction *m_darkTheme = nullptr;
     FormulaNameLauncher *m_formulaName = nullptr;
     QStringList m_pendingLog;
+    QWidget *m_loading = nullptr;
+    QLabel *m_loadingText = nullptr;
 };
 
 #endif // TCDEMO_DEMOMAINWINDOW_H

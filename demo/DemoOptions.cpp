@@ -26,11 +26,16 @@ DemoOptions DemoOptions::fromCommandLine(const QCoreApplication &app)
     parser.addOption(data);
     parser.addOption(screenshot);
     parser.addOption(quitAfter);
+    QCommandLineOption only(QStringLiteral("screenshot-only"),
+                            QStringLiteral("With --screenshot: write only the picture FILE."), QStringLiteral("FILE"));
+    only.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(only);
     parser.process(app);
 
     DemoOptions options;
     options.dataFile = parser.value(data);
     options.screenshotDir = parser.value(screenshot);
+    options.screenshotOnly = parser.value(only);
     if (parser.isSet(quitAfter)) {
         bool ok = false;
         options.quitAfterMs = parser.value(quitAfter).toInt(&ok);

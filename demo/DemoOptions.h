@@ -10,6 +10,7 @@ struct DemoOptions
 {
     QString dataFile;       ///< --data FILE; the sample file beside the executable by default
     QString screenshotDir;  ///< --screenshot DIR; empty: open the window
+    QString screenshotOnly; ///< --screenshot-only FILE: only that picture (the run at twice the scale)
     int quitAfterMs = -1;   ///< --quit-after MS; negative: run until the user closes the window
 
     /** Parses the application's arguments; prints help or an error and exits on --help or bad input. */

@@ -19,6 +19,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -61,16 +64,32 @@ std::vector<DemoScreenshots::State> DemoScreenshots::states()
         {QStringLiteral("09-drag-list-scroll-bar.png"), [this] { return dragListWithBar(); }},
         {QStringLiteral("10-formula-name-refused.png"), [this] { return dialogRefusingName(); }},
         {QStringLiteral("11-picker-search.png"), [this] { return pickerSearch(); }},
+        {twiceScaleFile(), [this] { return picker(true); }},
     };
 }
 
 QStringList DemoScreenshots::writeAll(const QString &directory, QString *error)
 {
     QStringList written;
+    writeStates(directory, QString(), &written, error);
+    return written;
+}
+
+QStringList DemoScreenshots::writeOne(const QString &directory, const QString &fileName, QString *error)
+{
+    QStringList written;
+    writeStates(directory, fileName, &written, error);
+    return written;
+}
+
+bool DemoScreenshots::writeStates(const QString &directory, const QString &only, QStringList *written,
+                                  QString *error)
+{
     const QDir dir(directory);
-    if (!QDir().mkpath(dir.absolutePath())) {
+    // Beside the pictures, in "rows/": where each picture's tree rows are.
+    if (!QDir().mkpath(dir.absoluteFilePath(QStringLiteral("rows")))) {
         *error = QStringLiteral("cannot create %1").arg(dir.absolutePath());
-        return written;
+        return false;
     }
     m_window->resize(windowSize());
     // Centred on the screen, dialogs centred over the window and the tips
@@ -81,14 +100,19 @@ QStringList DemoScreenshots::writeAll(const QString &directory, QString *error)
     m_window->show();
     settle();
     for (const State &state : states()) {
+        // The 2x picture comes from a run at twice the scale, which asks for it alone.
+        if (only.isEmpty() ? state.fileName == twiceScaleFile() : state.fileName != only)
+            continue;
         const QString file = dir.absoluteFilePath(state.fileName);
-        if (!state.shoot().save(file, "PNG")) {
+        QFile rows(dir.absoluteFilePath(QStringLiteral("rows/%1.json").arg(QFileInfo(file).completeBaseName())));
+        if (!state.shoot().save(file, "PNG") || !rows.open(QIODevice::WriteOnly)
+            || rows.write(QJsonDocument(m_rows).toJson()) < 0) {
             *error = QStringLiteral("cannot write %1").arg(file);
-            return written;
+            return false;
         }
-        written << file;
+        *written << file;
     }
-    return written;
+    return true;
 }
 
 // Every state starts from the full tree under eFilterAll, collapsed, in the
@@ -296,6 +320,7 @@ void DemoScreenshots::settle()
 QPixmap DemoScreenshots::render()
 {
     settle();
+    m_rows = shownRows({});
     return m_window->grab();
 }
 
@@ -304,7 +329,11 @@ QPixmap DemoScreenshots::renderWith(const QList<QWidget *> &windows)
     QPixmap shot = render();
     QPainter painter(&shot);
     const QPoint origin = m_window->mapToGlobal(QPoint(0, 0));
-    for (QWidget *window : windows)
+    QList<QRect> covered;
+    for (QWidget *window : windows) {
         painter.drawPixmap(window->mapToGlobal(QPoint(0, 0)) - origin, window->grab());
+        covered << QRect(window->mapToGlobal(QPoint(0, 0)) - origin, window->size());
+    }
+    m_rows = shownRows(covered);
     return shot;
 }

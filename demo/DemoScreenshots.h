@@ -1,6 +1,7 @@
 #ifndef TCDEMO_DEMOSCREENSHOTS_H
 #define TCDEMO_DEMOSCREENSHOTS_H
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QList>
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -12,6 +13,7 @@
 class DemoMainWindow;
 class QModelIndex;
 class QPixmap;
+class QRect;
 class QTreeView;
 class QWidget;
 
@@ -33,6 +35,11 @@ public:
      * what was written so far and sets @p error.
      */
     QStringList writeAll(const QString &directory, QString *error);
+    /** Only the state whose file is @p fileName (the 2x picture of a run at twice the scale). */
+    QStringList writeOne(const QString &directory, const QString &fileName, QString *error);
+
+    /** The picture written by a run at twice the scale. */
+    static QString twiceScaleFile() { return QStringLiteral("12-picker-2x.png"); }
 
 private:
     struct State
@@ -65,10 +72,18 @@ private:
     void setFieldText(const char *objectName, const QString &text);
     void settle();
     QPixmap render();
+    /**
+     * The shown rows of the visible trees in window coordinates ("row",
+     * "text", "box" and for parents "branch" rectangles), leaving out rows
+     * under @p covered.
+     */
+    QJsonArray shownRows(const QList<QRect> &covered) const;
+    bool writeStates(const QString &directory, const QString &only, QStringList *written, QString *error);
     /** The window with @p windows (dialogs, tips) painted where they stand over it. */
     QPixmap renderWith(const QList<QWidget *> &windows);
 
     DemoMainWindow *m_window;
+    QJsonArray m_rows;  ///< shownRows() of the last picture
 };
 
 #endif // TCDEMO_DEMOSCREENSHOTS_H

@@ -74,7 +74,8 @@ DragListColumn::DragListColumn(QWidget *parent)
     m_countBox->setMinimumWidth(m_countBox->fontMetrics().horizontalAdvance(QStringLiteral("0000 条")) + 40);
     m_countBox->setToolTip(QStringLiteral("列表条目数；滚动条在面板下次改变大小时更新"));
 
-    auto *title = new QLabel(QStringLiteral("拖放列表 · CScrollDragListWidget"));
+    auto *title = new QLabel(QStringLiteral("拖放列表"));
+    title->setToolTip(QStringLiteral("TC::CScrollDragListWidget：拖动条目排序，滚动条随面板高度与内容高度变化"));
     auto *header = new QHBoxLayout;
     header->addWidget(title, 1);
     header->addWidget(m_countBox);
@@ -154,4 +155,6 @@ void DragListColumn::refreshSoon()
 void DragListColumn::refresh()
 {
     m_barInfo->setText(describeBar());
+    // The figures wrap in a narrow column: the splitter keeps room for all lines.
+    m_barInfo->setMinimumHeight(m_barInfo->heightForWidth(qMax(1, m_barInfo->width())));
 }

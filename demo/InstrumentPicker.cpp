@@ -8,6 +8,7 @@
 
 #include <QtCore/QStringListModel>
 #include <QtWidgets/QCompleter>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QLineEdit>
 
 InstrumentPicker::InstrumentPicker(QWidget *parent)
@@ -24,6 +25,12 @@ InstrumentPicker::InstrumentPicker(QWidget *parent)
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completer->setMaxVisibleItems(16);
     setCompleter(completer);
+    // Every entry is one line: the lists need not measure each of what may
+    // be hundreds of thousands of entries whenever they are restyled.
+    if (auto *list = qobject_cast<QListView *>(view()))
+        list->setUniformItemSizes(true);
+    if (auto *popup = qobject_cast<QListView *>(completer->popup()))
+        popup->setUniformItemSizes(true);
     connect(lineEdit(), &QLineEdit::textEdited, this, &InstrumentPicker::suggest);
     reloadFromHost();
 }

@@ -85,11 +85,11 @@ void IntegratorPage::resizeEvent(QResizeEvent *event)
     if (m_sized || event->size().width() <= 0)
         return;
     // First layout: the controls as wide as they need, the drag list a
-    // quarter of the rest, the tree everything else.
+    // quarter of the rest (no less than it needs), the tree everything else.
     m_sized = true;
     const int controls = m_columns->widget(0)->minimumWidth();
     const int rest = qMax(0, event->size().width() - controls);
-    const int dragList = qMax(m_dragList->minimumSizeHint().width(), rest / 4);
+    const int dragList = qMax(m_dragList->minimumSizeHint().width(), rest * 2 / 7);
     m_columns->setSizes({controls, rest - dragList, dragList});
 }
 

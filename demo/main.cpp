@@ -4,12 +4,13 @@
 #include "DemoMainWindow.h"
 #include "DemoOptions.h"
 #include "DemoScreenshots.h"
+#include "DemoStartup.h"
 #include "QuietPlatformMessages.h"
 
 #include <CMarketDataStore.h>
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
@@ -17,52 +18,71 @@
 
 namespace {
 
-QString describeData(const QString &file)
+// The picture at twice the scale: this program once more, in a process of its
+// own at QT_SCALE_FACTOR=2; its output goes to ours.
+int writeTwiceScale(const DemoOptions &options)
 {
-    const CMarketDataStore::InstrumentLists &lists = CSingletonT<CMarketDataStore>::instance()->instrumentLists();
-    size_t instruments = 0;
-    for (const auto &market : lists)
-        instruments += market.second.size();
-    return QStringLiteral("数据 %1: %2 个市场列表, %3 个合约")
-        .arg(QFileInfo(file).fileName())
-        .arg(lists.size())
-        .arg(instruments);
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--data"), options.dataFile, QStringLiteral("--screenshot"), options.screenshotDir,
+               QStringLiteral("--screenshot-only"), DemoScreenshots::twiceScaleFile()});
+    if (!run.waitForFinished(300000) || run.exitStatus() != QProcess::NormalExit) {
+        std::fprintf(stderr, "tcdemo: the run at twice the scale did not finish\n");
+        return 1;
+    }
+    return run.exitCode();
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    QElapsedTimer startClock;
+    startClock.start();
     installQuietPlatformMessages();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tcdemo"));
     const DemoOptions options = DemoOptions::fromCommandLine(app);
 
     QString error;
-    if (!CSingletonT<CMarketDataStore>::instance()->loadFile(options.dataFile, &error)) {
-        std::fprintf(stderr, "tcdemo: %s\n", qUtf8Printable(error));
-        return 1;
-    }
-
-    DemoMainWindow window(describeData(options.dataFile));
-    window.resize(DemoScreenshots::windowSize());
-
     if (!options.screenshotDir.isEmpty()) {
-        const QStringList written = DemoScreenshots(&window).writeAll(options.screenshotDir, &error);
+        if (!CSingletonT<CMarketDataStore>::instance()->loadFile(options.dataFile, &error)) {
+            std::fprintf(stderr, "tcdemo: %s\n", qUtf8Printable(error));
+            return 1;
+        }
+        DemoMainWindow window(DemoStartup::describeData(options.dataFile));
+        window.resize(DemoScreenshots::windowSize());
+        DemoScreenshots shots(&window);
+        const QStringList written = options.screenshotOnly.isEmpty()
+                                        ? shots.writeAll(options.screenshotDir, &error)
+                                        : shots.writeOne(options.screenshotDir, options.screenshotOnly, &error);
         for (const QString &file : written)
             std::printf("wrote %s\n", qUtf8Printable(file));
+        std::fflush(stdout);
         if (!error.isEmpty()) {
             std::fprintf(stderr, "tcdemo: %s\n", qUtf8Printable(error));
             return 1;
         }
-        return 0;
+        return options.screenshotOnly.isEmpty() ? writeTwiceScale(options) : 0;
+    }
+
+    // The window first, with a line saying what is loading; then the data.
+    DemoMainWindow window{DemoMainWindow::LoadLater()};
+    window.resize(DemoScreenshots::windowSize());
+    DemoStartup::Marks marks;
+    if (!DemoStartup::run(window, options.dataFile, startClock, &marks, &error)) {
+        std::fprintf(stderr, "tcdemo: %s\n", qUtf8Printable(error));
+        return 1;
     }
 
     QElapsedTimer running;
     running.start();
     if (options.quitAfterMs >= 0)
         QTimer::singleShot(options.quitAfterMs, &window, &QWidget::close);
-    window.show();
     const int rc = app.exec();
     if (options.quitAfterMs >= 0)
         std::printf("tcdemo: window closed after %lld ms (platform %s)\n", static_cast<long long>(running.elapsed()),

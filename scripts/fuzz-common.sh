@@ -6,8 +6,8 @@ fuzz_build() {
     local build=$1
     shift
     bash scripts/setup-deps.sh ci
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DTC_FUZZ=ON -DTC_WERROR=ON -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF -DTC_BUILD_BENCH=OFF
+    source scripts/presets.sh
+    tc_configure fuzz "$build"
     cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "$@"
 
     export QT_QPA_PLATFORM=offscreen

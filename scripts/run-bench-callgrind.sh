@@ -6,6 +6,7 @@
 # Each row's call and the event loop after it ("(events)") are counted apart.
 # Usage: scripts/run-bench-callgrind.sh [build-dir] [sizes] [subjects] [rows, separated by ";"]
 #   defaults: build-bench  20000,200000  "module,batched floor"  every row
+# With TC_QT_MAJOR=6 it builds against Qt 6 (the qt6 presets of CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
@@ -15,12 +16,15 @@ rows=${4:-}
 
 bash scripts/setup-deps.sh bench
 source scripts/quiet-qt.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF >/dev/null
+root=$(pwd)
+source scripts/presets.sh
+tc_configure bench "$build" >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target tcbench >&2
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --instr-atstart=no \
+# QT_HASH_SEED=0: Qt's hash tables are laid out the same in every run, so the counts repeat.
+QT_HASH_SEED=0 QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --instr-atstart=no \
     --callgrind-out-file="$out/callgrind.out.%p" \
     "$build/bin/tcbench" --sizes "$sizes" --repeat 1 --subjects "$subjects" --rows "$rows" 2>"$out/valgrind.log" ||
     { tail -n 20 "$out/valgrind.log" >&2; exit 1; }

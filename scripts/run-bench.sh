@@ -4,6 +4,7 @@
 # writing the results as CSV next to the build. Arguments after the build
 # directory go to tcbench (--sizes, --repeat, --subjects, --rows).
 # Usage: scripts/run-bench.sh [build-dir] [tcbench options...]
+# With TC_QT_MAJOR=6 it builds against Qt 6 (the qt6 presets of CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
@@ -12,9 +13,11 @@ cpus=${BENCH_CPUS:-2}
 
 bash scripts/setup-deps.sh bench
 source scripts/quiet-qt.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_TESTS=OFF -DTC_BUILD_DEMO=OFF >/dev/null
+root=$(pwd)
+source scripts/presets.sh
+tc_configure bench "$build" >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target tcbench
 
-echo "# $(lscpu | sed -n 's/^Model name: *//p'), pinned to CPU $cpus; Qt $(pkg-config --modversion Qt5Core)"
+echo "# $(lscpu | sed -n 's/^Model name: *//p'), pinned to CPU $cpus; Qt $(sed -n 's/^TC_QT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")"
 QT_QPA_PLATFORM=offscreen taskset -c "$cpus" "$build/bin/tcbench" --csv "$build/bench.csv" "$@"
 echo "CSV: $build/bench.csv"

@@ -4,7 +4,7 @@
 # through the CMake package and once through pkg-config, and runs both
 # headless. The build directory's compiler, build type and sanitizer setting
 # are used for the host as well. Run by ctest (test package_consumer).
-# Usage: scripts/run-consumer-test.sh <build-dir>
+# Usage: scripts/run-consumer-test.sh <build-dir>   (TC_CONSUMER_PREFIX: see below)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
@@ -31,7 +31,9 @@ esac
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tcwidgets-consumer.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-prefix="$work/prefix"
+# TC_CONSUMER_PREFIX: a prefix the build is installed in already
+# (scripts/run-coinstall-test.sh), used as it is.
+prefix=${TC_CONSUMER_PREFIX:-"$work/prefix"}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -39,7 +41,9 @@ fail() {
 }
 
 echo "== install into $prefix"
-cmake --install "$build" --prefix "$prefix" > "$work/install.log"
+if [ -z "${TC_CONSUMER_PREFIX:-}" ]; then
+    cmake --install "$build" --prefix "$prefix" > "$work/install.log"
+fi
 
 echo "== installed tree"
 for lib in tcwidgets$suffix tchost$suffix; do

@@ -7,6 +7,7 @@
 # <build-dir>/artifacts/ and can be replayed with
 #   <build-dir>/bin/fuzz_tree_differential <build-dir>/artifacts/<file>
 # Usage: scripts/run-fuzz-tree.sh [seconds] [build-dir]   (default: 60 build-fuzz)
+# With TC_QT_MAJOR=6 it builds against Qt 6 (the qt6 presets of CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)

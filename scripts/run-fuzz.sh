@@ -6,12 +6,13 @@
 # run; the input that did it is left in <build-dir>/artifacts/. Each target's
 # run ends with a line "fuzz <target>: passed" or "fuzz <target>: failed".
 # Usage: scripts/run-fuzz.sh [seconds-per-target] [build-dir]   (default: 60 build-fuzz)
+# With TC_QT_MAJOR=6 it builds against Qt 6 (the qt6 presets of CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 seconds=${1:-60}
 build=${2:-build-fuzz}
-targets=(fuzz_ini_reader fuzz_formula_name)
+targets=(fuzz_ini_reader fuzz_formula_name fuzz_data_loader)
 
 source scripts/fuzz-common.sh
 fuzz_build "$build" "${targets[@]}"

@@ -4,6 +4,7 @@
 # AddressSanitizer) in a build directory of its own and runs the whole test
 # suite headless. Any sanitizer report fails the run.
 # Usage: scripts/run-sanitizers.sh [build-dir]   (default: build-asan)
+# With TC_QT_MAJOR=6 it builds against Qt 6 (the qt6 presets of CMakePresets.json).
 #
 # The sanitizer options and the leak suppressions (tests/lsan.supp) are part
 # of the tests' environment in a TC_SANITIZE build (tests/CMakeLists.txt), so
@@ -16,6 +17,7 @@ jobs=${JOBS:-$(nproc)}
 
 bash scripts/setup-deps.sh ci
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_SANITIZE=ON -DTC_WERROR=ON
+source scripts/presets.sh
+tc_configure asan "$build"
 cmake --build "$build" -j "$jobs"
 (cd "$build" && ctest --output-on-failure -j "$jobs")

@@ -7,6 +7,11 @@
 # Every stage runs even when an earlier one failed; the last line sums up all
 # of them: the tests of both suites and each fuzz target, as "N passed, M failed"
 # (a stage that fails before it runs anything counts as one failure).
+# With CI=true every stage runs once per Qt major in TC_CI_QT_MAJORS (default
+# "5 6"; the Qt 6 build directories carry "-qt6"), then both builds are
+# installed into one prefix and a host is built against each
+# (scripts/run-coinstall-test.sh). Otherwise the suite runs once, against the
+# Qt in TC_QT_MAJOR (unset: Qt 5 if found, else Qt 6).
 # Usage: scripts/run-tests.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +29,7 @@ else
     bash scripts/setup-deps.sh tests
 fi
 source scripts/quiet-qt.sh
+source scripts/presets.sh
 
 logs=$(mktemp -d "${TMPDIR:-/tmp}/tcwidgets-tests.XXXXXX")
 trap 'rm -rf "$logs"' EXIT
@@ -57,21 +63,48 @@ count_fuzz() {
     failed=$((failed + bad))
 }
 
+# suite <build-dir>: the libraries and the tests, built and run.
 suite() {
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_WERROR=ON &&
-        cmake --build "$build" -j "$jobs" &&
-        (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+    tc_configure ci "$1" &&
+        cmake --build "$1" -j "$jobs" &&
+        (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 }
-suite 2>&1 | tee "$logs/tests.log" || true
-count_ctest "$logs/tests.log"
+
+# stages <build-dir> <name>: the suite, and in CI the sanitizers and the fuzzers.
+stages() {
+    local dir=$1 name=$2
+    local log="$logs/$name"
+    local start=$SECONDS
+    suite "$dir" 2>&1 | tee "$log-tests.log" || true
+    count_ctest "$log-tests.log"
+    if [ "$ci" = true ]; then
+        bash scripts/run-sanitizers.sh "$dir-asan" 2>&1 | tee "$log-sanitizers.log" || true
+        count_ctest "$log-sanitizers.log"
+        bash scripts/run-fuzz.sh "${FUZZ_SECONDS:-60}" "$dir-fuzz" 2>&1 | tee "$log-fuzz.log" || true
+        count_fuzz "$log-fuzz.log"
+        bash scripts/run-fuzz-tree.sh "${FUZZ_SECONDS:-60}" "$dir-fuzz" 2>&1 | tee "$log-fuzz-tree.log" || true
+        count_fuzz "$log-fuzz-tree.log"
+    fi
+    echo "== $name: $((SECONDS - start)) s"
+}
 
 if [ "$ci" = true ]; then
-    bash scripts/run-sanitizers.sh "$build-asan" 2>&1 | tee "$logs/sanitizers.log" || true
-    count_ctest "$logs/sanitizers.log"
-    bash scripts/run-fuzz.sh "${FUZZ_SECONDS:-60}" "$build-fuzz" 2>&1 | tee "$logs/fuzz.log" || true
-    count_fuzz "$logs/fuzz.log"
-    bash scripts/run-fuzz-tree.sh "${FUZZ_SECONDS:-60}" "$build-fuzz" 2>&1 | tee "$logs/fuzz-tree.log" || true
-    count_fuzz "$logs/fuzz-tree.log"
+    dirs=()
+    for major in ${TC_CI_QT_MAJORS:-5 6}; do
+        dir=$build
+        [ "$major" = 5 ] || dir="$build-qt$major"
+        TC_QT_MAJOR=$major stages "$dir" "qt$major"
+        dirs+=("$dir")
+    done
+    if [ ${#dirs[@]} -ge 2 ]; then
+        if bash scripts/run-coinstall-test.sh "${dirs[@]}" 2>&1 | tee "$logs/coinstall.log"; then
+            passed=$((passed + 1))
+        else
+            failed=$((failed + 1))
+        fi
+    fi
+else
+    stages "$build" suite
 fi
 
 echo "$passed passed, $failed failed"

@@ -9,7 +9,8 @@
 #          Python and Unihan (the search's pinyin table is made at build time)
 #   tests  demo + Xvfb (the demo's window test)
 #   ci     tests + clang and its runtime (sanitizers, libFuzzer) and LLVM's
-#          symbolizer, so that sanitizer and fuzzer reports name functions
+#          symbolizer, so that sanitizer and fuzzer reports name functions;
+#          Qt 6 (CI builds against both majors) and abigail-tools (ABI check)
 #   bench  demo + valgrind (instruction counts)
 #   plot   gnuplot (docs/benchmarks.png)
 #   docs   Doxygen
@@ -19,7 +20,7 @@ set -euo pipefail
 declare -A packages=(
     [demo]="cmake g++ make pkg-config qtbase5-dev libsimpleini-dev fonts-wqy-microhei python3 unicode-data"
     [tests]="xvfb xauth"
-    [ci]="clang libclang-rt-dev llvm"
+    [ci]="clang libclang-rt-dev llvm qt6-base-dev abigail-tools"
     [bench]="valgrind"
     [plot]="gnuplot-nox"
     [docs]="doxygen"

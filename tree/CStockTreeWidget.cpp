@@ -5,6 +5,7 @@
 #include "CSuppleDialogTreeItem.h"
 #include "StockTreeModel.h"
 #include "StockTreeTexts.h"
+#include "StockTreeView.h"
 #include "search/TreeSearch.h"
 
 #include <CStandScrollBar.h>
@@ -38,7 +39,7 @@ CStockTreeWidget::~CStockTreeWidget() = default;
 
 void CStockTreeWidget::createUi()
 {
-    d->m_treeView = new QTreeView(this);
+    d->m_treeView = new StockTreeView(this);
     // Every row is one line of text with a check box, of the height the
     // style sheet fixes: the view need not measure rows one by one, which
     // keeps changes to thousands of shown rows from costing a text layout each.
@@ -65,7 +66,7 @@ void CStockTreeWidgetPrivate::emptyModel()
     m_addedData.clear();
     discardHistoryRoot();
     if (m_model)
-        m_model->clear();
+        static_cast<StockTreeModel *>(m_model)->clearRows();
     forgetAddedItems();
 }
 

@@ -1,9 +1,10 @@
 #include "CheckStatePropagator.h"
 
 #include "CSuppleDialogTreeItem.h"
+#include "StockTreeModel.h"
 #include "TreeNodes.h"
 
-#include "StockTreeModel.h"
+#include <vector>
 
 namespace TC {
 
@@ -108,11 +109,11 @@ void CheckStatePropagator::handle(CSuppleDialogTreeItem *item)
     climb(parent, state);
 }
 
-void CheckStatePropagator::spread(CSuppleDialogTreeItem *item, Qt::CheckState state)
+ChildCheckStates *CheckStatePropagator::toSpreadUnder(CSuppleDialogTreeItem *item, Qt::CheckState state)
 {
     const QList<CSuppleDialogTreeItem *> &children = item->children();
     if (children.isEmpty())
-        return;
+        return nullptr;
     const int code = ChildCheckStates::code(state);
     ChildCheckStates *known = code == ChildCheckStates::kOther ? nullptr : states(item);
     if (!known) {
@@ -122,23 +123,52 @@ void CheckStatePropagator::spread(CSuppleDialogTreeItem *item, Qt::CheckState st
             if (child->checkState() != state)
                 writeAndHandle(child, state);
         }
-        return;
+        return nullptr;
     }
-    if (known->allHold(code))
-        return;
-    for (int i = 0; i < known->size(); ++i) {
-        if (known->at(i) == code)
+    return known->allHold(code) ? nullptr : known;
+}
+
+void CheckStatePropagator::spread(CSuppleDialogTreeItem *top, Qt::CheckState state)
+{
+    // Depth first, children in row order, as nested handlers would go; with
+    // a path of its own instead of one call per level, so that any depth
+    // that a host builds is walked.
+    struct Step
+    {
+        CSuppleDialogTreeItem *item;
+        ChildCheckStates *known;
+        int next;          // the next child to look at
+        unsigned detours;  // m_detours when the last child was entered
+    };
+    const int code = ChildCheckStates::code(state);
+    std::vector<Step> path;
+    CSuppleDialogTreeItem *entering = top;
+    while (true) {
+        if (entering) {
+            if (ChildCheckStates *known = toSpreadUnder(entering, state))
+                path.push_back({entering, known, 0, 0});
+            entering = nullptr;
+        }
+        if (path.empty())
+            return;
+        Step &step = path.back();
+        // The last child's upward step stops at this item, which holds the
+        // state already, unless a detour below reached it through a child
+        // list that does not mirror its rows.
+        if (step.next > 0 && step.detours != m_detours && step.item->checkState() != state)
+            climb(step.item, state);
+        while (step.next < step.known->size() && step.known->at(step.next) == code)
+            ++step.next;
+        if (step.next >= step.known->size()) {
+            path.pop_back();
             continue;
-        CSuppleDialogTreeItem *child = children.at(i);
-        writeRow(item, i, child, state);
-        known->set(i, code);
-        const unsigned detours = m_detours;
-        spread(child, state);
-        // The child's upward step stops at item, which holds the state
-        // already, unless a detour below reached item through a child list
-        // that does not mirror its rows.
-        if (detours != m_detours && item->checkState() != state)
-            climb(item, state);
+        }
+        const int row = step.next++;
+        CSuppleDialogTreeItem *child = step.item->children().at(row);
+        writeRow(step.item, row, child, state);
+        step.known->set(row, code);
+        step.detours = m_detours;
+        entering = child;
     }
 }
 

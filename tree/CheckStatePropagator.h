@@ -85,7 +85,8 @@ private:
     void end();
 
     void handle(CSuppleDialogTreeItem *item);
-    void spread(CSuppleDialogTreeItem *item, Qt::CheckState state);
+    void spread(CSuppleDialogTreeItem *top, Qt::CheckState state);
+    ChildCheckStates *toSpreadUnder(CSuppleDialogTreeItem *item, Qt::CheckState state);
     void climb(CSuppleDialogTreeItem *parent, Qt::CheckState state);
     bool allChildrenHold(CSuppleDialogTreeItem *parent, Qt::CheckState state);
 

@@ -3,6 +3,10 @@
 #include "CSuppleDialogTreeItem.h"
 
 #include <QtCore/QPersistentModelIndex>
+#include <QtCore/QSignalBlocker>
+
+#include <utility>
+#include <vector>
 
 namespace TC {
 
@@ -36,6 +40,45 @@ StockTreeModel::~StockTreeModel()
 {
     // The base frees the items after this; the engine must hold no pointer to them then.
     m_checkStates.forgetAll();
+    takeApartDeepRows();
+}
+
+void StockTreeModel::clearRows()
+{
+    takeApartDeepRows();
+    clear();
+}
+
+void StockTreeModel::takeApartDeepRows()
+{
+    // A QStandardItem frees its rows one level per call, and first walks the
+    // whole subtree of each row it frees: a chain of n rows that a host built
+    // costs n * n steps and n nested calls (50,000 took seconds, 200,000
+    // overflowed the stack). Rows below a modest depth are freed here from
+    // the deepest up instead, each with no rows of its own left; the views
+    // hear nothing of it, as the reset that follows tells them everything.
+    constexpr int kDeep = 32;
+    std::vector<QStandardItem *> deep;  // items with rows below kDeep, in pre-order
+    std::vector<std::pair<QStandardItem *, int>> walk{{invisibleRootItem(), 0}};
+    while (!walk.empty()) {
+        const std::pair<QStandardItem *, int> next = walk.back();
+        walk.pop_back();
+        QStandardItem *item = next.first;
+        if (next.second >= kDeep)
+            deep.push_back(item);
+        for (int row = item->rowCount() - 1; row >= 0; --row) {
+            for (int column = item->columnCount() - 1; column >= 0; --column) {
+                QStandardItem *child = item->child(row, column);
+                if (child && child->hasChildren())
+                    walk.emplace_back(child, next.second + 1);
+            }
+        }
+    }
+    if (deep.empty())
+        return;
+    const QSignalBlocker quiet(this);
+    for (auto item = deep.rbegin(); item != deep.rend(); ++item)
+        (*item)->removeRows(0, (*item)->rowCount());
 }
 
 void StockTreeModel::appendTopLevelRows(const QList<QStandardItem *> &leaves)

@@ -32,6 +32,10 @@ public:
 
     /** @p model as the tree's model, or null for a model of another kind. */
     static StockTreeModel *of(QAbstractItemModel *model) { return qobject_cast<StockTreeModel *>(model); }
+    static const StockTreeModel *of(const QAbstractItemModel *model)
+    {
+        return qobject_cast<const StockTreeModel *>(model);
+    }
 
     /** The engine of the check rules for this model's nodes. */
     CheckStatePropagator &checkStates() { return m_checkStates; }
@@ -44,6 +48,9 @@ public:
      */
     void appendTopLevelRows(const QList<QStandardItem *> &leaves);
 
+    /** QStandardItemModel::clear(), at a cost linear in the rows whatever their depth. */
+    void clearRows();
+
     /**
      * What a node's setData does in this model: the engine hears of a new
      * check state first, then the value is written (QStandardItem::setData),
@@ -55,12 +62,15 @@ public:
     void announceChange(const QModelIndex &first, const QModelIndex &last);
     /** The engine tells of one of those rows: itemChanged, marked as its own. */
     void tellOwnChange(QStandardItem *item);
+    /** Whether the dataChanged being delivered is the engine's announcement of check states. */
+    bool isAnnouncing() const { return m_announcing; }
     /** Whether the itemChanged being delivered is the engine's own (its change is handled already). */
     bool isTellingOwnChange() const { return m_tellingOwn; }
     /** How many times the model was reset (emptied); the root item is new after each. */
     unsigned resets() const { return m_resets; }
 
 private:
+    void takeApartDeepRows();
     void relayItemChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
     // A node's write in progress: whether its dataChanged came.

@@ -3,6 +3,8 @@
 #include <QtGui/QStandardItemModel>
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace Bench {
 
@@ -14,17 +16,17 @@ QStandardItem *parentOf(const QStandardItemModel *model, const QStandardItem *it
     return parent ? parent : model->invisibleRootItem();
 }
 
-// The parents of @p items, each once, none of them the invisible root.
+// The parents of @p items, each once, none of them the invisible root; in
+// linear time, as the rest of the operation is.
 std::vector<QStandardItem *> parentsOf(const std::vector<QStandardItem *> &items)
 {
     std::vector<QStandardItem *> parents;
-    parents.reserve(items.size());
+    std::unordered_set<QStandardItem *> seen;
     for (QStandardItem *item : items) {
-        if (QStandardItem *parent = item->parent())
+        QStandardItem *parent = item->parent();
+        if (parent && (parents.empty() || parents.back() != parent) && seen.insert(parent).second)
             parents.push_back(parent);
     }
-    std::sort(parents.begin(), parents.end());
-    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
     return parents;
 }
 
@@ -52,15 +54,27 @@ void FloorRules::end()
             const int last = parent->rowCount() - 1;
             Q_EMIT m_model->dataChanged(parent->child(0)->index(), parent->child(last)->index(), roles);
         }
-        std::sort(m_rows.begin(), m_rows.end());
-        for (size_t i = 0; i < m_rows.size();) {
-            size_t j = i + 1;
-            while (j < m_rows.size() && m_rows[j].first == m_rows[i].first && m_rows[j].second <= m_rows[j - 1].second + 1)
-                ++j;
-            QStandardItem *parent = m_rows[i].first;
-            Q_EMIT m_model->dataChanged(parent->child(m_rows[i].second)->index(),
-                                        parent->child(m_rows[j - 1].second)->index(), roles);
-            i = j;
+        // The changed rows by parent, in rows' order (as the walks leave them,
+        // so sorting is needed only where they do not).
+        std::vector<QStandardItem *> parents;
+        std::unordered_map<QStandardItem *, std::vector<int>> rowsOf;
+        for (const auto &changed : m_rows) {
+            std::vector<int> &rows = rowsOf[changed.first];
+            if (rows.empty())
+                parents.push_back(changed.first);
+            rows.push_back(changed.second);
+        }
+        for (QStandardItem *parent : parents) {
+            std::vector<int> &rows = rowsOf[parent];
+            if (!std::is_sorted(rows.begin(), rows.end()))
+                std::sort(rows.begin(), rows.end());
+            for (size_t i = 0; i < rows.size();) {
+                size_t j = i + 1;
+                while (j < rows.size() && rows[j] <= rows[j - 1] + 1)
+                    ++j;
+                Q_EMIT m_model->dataChanged(parent->child(rows[i])->index(), parent->child(rows[j - 1])->index(), roles);
+                i = j;
+            }
         }
         m_allChildren.clear();
         m_rows.clear();

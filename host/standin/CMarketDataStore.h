@@ -8,6 +8,8 @@
 
 #include <QtCore/QString>
 
+class QJsonArray;
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,6 +89,9 @@ private:
     const Attributes *attributes(const std::string &market, const std::string &code) const;
 
     void forgetLastLookUp();
+    /** Reads the records of one market of a data file into @p lists; false (with the error) if one is bad. */
+    static bool readList(const QString &marketKey, const QJsonArray &records, InstrumentLists &lists,
+                         std::unordered_map<std::string, Attributes> &attributes, QString *error);
 
     InstrumentLists m_lists;
     std::optional<CMarketNameConfig> m_names;

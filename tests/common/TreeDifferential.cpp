@@ -33,12 +33,6 @@ const int kTypes[] = {StockTypeCenter::eTypeStock, StockTypeCenter::eTypeFund, S
                       StockTypeCenter::eTypeRepo,  StockTypeCenter::eTypeWarrant, StockTypeCenter::eTypeEtf,
                       StockTypeCenter::eTypeLof};
 
-template <typename T, size_t N>
-const T &pick(Choices &choices, const T (&values)[N])
-{
-    return values[choices.below(unsigned(N))];
-}
-
 QString stateMark(int state)
 {
     switch (state) {
@@ -60,8 +54,15 @@ QString line(int depth, int state, const QString &text, bool hasData, const QStr
 void describe(const Node *node, int depth, QStringList &lines)
 {
     lines << line(depth, node->state, node->text, node->hasData, node->data);
+    bool mirrors = true;
     for (const Node *child : node->children)
-        describe(child, depth + 1, lines);
+        mirrors = mirrors && child->isRow;
+    if (!mirrors)
+        lines << QStringLiteral("!! child list does not mirror the rows");
+    for (const Node *child : node->children) {
+        if (child->isRow)
+            describe(child, depth + 1, lines);
+    }
 }
 
 void describe(const QStandardItem *item, int depth, QStringList &lines)
@@ -121,9 +122,10 @@ QTreeView *viewOf(TC::CStockTreeWidget &tree)
     return tree.findChild<QTreeView *>();
 }
 
+// The tree's own model, which the view shows unless a search is on.
 QStandardItemModel *modelOf(TC::CStockTreeWidget &tree)
 {
-    return qobject_cast<QStandardItemModel *>(viewOf(tree)->model());
+    return viewOf(tree)->findChild<QStandardItemModel *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -139,6 +141,11 @@ Run::~Run()
     m_tester.reset();
     m_tree.reset();
     CConfigurationPaths::setBaseDirectory(std::string());
+}
+
+QStandardItemModel *Run::model() const
+{
+    return modelOf(*m_tree);
 }
 
 void Run::note(const QString &operation)
@@ -244,9 +251,32 @@ QVector<QString> Run::randomKeys()
 void Run::watchModel()
 {
     QStandardItemModel *model = modelOf(*m_tree);
-    if (model && !m_tester)
-        m_tester = std::make_unique<QAbstractItemModelTester>(model,
-                                                              QAbstractItemModelTester::FailureReportingMode::Fatal);
+    // What the view shows while a search is on; the tester dies with it.
+    QAbstractItemModel *shown = viewOf(*m_tree)->model();
+    if (shown && shown != model && !shown->findChild<QAbstractItemModelTester *>())
+        new QAbstractItemModelTester(shown, QAbstractItemModelTester::FailureReportingMode::Fatal, shown);
+    if (!model || m_tester)
+        return;
+    m_tester = std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    // Views cannot follow a change of rows or columns that begins inside
+    // another (Qt 6's model tester says so; Qt 5's does not look).
+    const auto begin = [this](const char *what) {
+        if (m_openChanges++ > 0 && m_nested.isEmpty())
+            m_nested = QString::fromLatin1(what) + QStringLiteral(" began inside another change");
+    };
+    const auto end = [this] { --m_openChanges; };
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, model, [begin] { begin("row insertion"); });
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, model, [begin] { begin("row removal"); });
+    QObject::connect(model, &QAbstractItemModel::columnsAboutToBeInserted, model,
+                     [begin] { begin("column insertion"); });
+    QObject::connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, model, [begin] { begin("column removal"); });
+    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, model, [begin] { begin("reset"); });
+    QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, model, [begin] { begin("layout change"); });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+                        &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        QObject::connect(model, signal, model, end);
+    QObject::connect(model, &QAbstractItemModel::modelReset, model, end);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, model, end);
 }
 
 QString Run::start()
@@ -285,8 +315,42 @@ std::vector<QStandardItem *> Run::widgetNodes() const
     return result;
 }
 
+void Run::setSearch(const QString &text)
+{
+    m_search = text;
+    m_tree->setSearchText(text);
+}
+
+QString Run::randomQuery()
+{
+    // Typed queries: parts of the rows' texts, pinyin initials, full-width
+    // forms, nothing (which ends the search).
+    const char *const typed[] = {"", "", "z", "zs", "6", "00", "s", "h", "yh", "a", "1", "Ａ", "sh", "hk"};
+    const std::vector<TreeReference::Node *> nodes = m_reference->nodes();
+    if (!nodes.empty() && m_choices.chance(40)) {
+        const QString text = nodes[size_t(m_choices.below(unsigned(nodes.size())))]->text;
+        return text.left(int(1 + m_choices.below(3)));
+    }
+    return QString::fromUtf8(pick(m_choices, typed));
+}
+
+QString Run::compareSearch() const
+{
+    if (m_tree->searchText() != m_search)
+        return QStringLiteral("searchText() is \"%1\", set \"%2\"").arg(m_tree->searchText(), m_search);
+    const int expected = int(m_reference->searchResults(m_search).size());
+    if (m_tree->searchMatchCount() != expected)
+        return QStringLiteral("searchMatchCount() %1, expected %2").arg(m_tree->searchMatchCount()).arg(expected);
+    return QString();
+}
+
 QString Run::clickCheckBox(QStandardItem *item)
 {
+    // A click goes to a row the view shows: the search ends first.
+    if (!m_search.isEmpty()) {
+        note(QStringLiteral("setSearchText(\"\") before a click"));
+        setSearch(QString());
+    }
     QTreeView *view = viewOf(*m_tree);
     const QModelIndex index = item->index();
     for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
@@ -302,203 +366,44 @@ QString Run::clickCheckBox(QStandardItem *item)
 
 QString Run::step()
 {
-    using TC::CSuppleDialogTreeItem;
     const std::vector<Node *> nodes = m_reference->nodes();
     const std::vector<QStandardItem *> items = widgetNodes();
     if (nodes.size() != items.size())
         return QStringLiteral("node counts differ before the step");
-    const int target = nodes.empty() ? -1 : int(m_choices.below(unsigned(nodes.size())));
-    Node *node = target >= 0 ? nodes[size_t(target)] : nullptr;
-    auto *item = target >= 0 ? dynamic_cast<CSuppleDialogTreeItem *>(items[size_t(target)]) : nullptr;
-    const QString where = node ? QStringLiteral(" on node %1 \"%2\"").arg(target).arg(node->text) : QString();
+    Target target;
+    if (!nodes.empty()) {
+        const unsigned picked = m_choices.below(unsigned(nodes.size()));
+        target.node = nodes[picked];
+        target.item = dynamic_cast<TC::CSuppleDialogTreeItem *>(items[picked]);
+        target.where = QStringLiteral(" on node %1 \"%2\"").arg(picked).arg(target.node->text);
+    }
 
-    QString failure;
-    const unsigned operation = m_choices.below(node ? 22 : 12);
-    switch (operation) {
-    case 0: {
-        if (m_choices.chance(40)) {
-            randomHostData();
-            note(QStringLiteral("new host data"));
-        } else if (m_choices.chance(10)) {
-            CSingletonT<CMarketDataStore>::instance()->clearInstruments();
-            note(QStringLiteral("host lists emptied"));
+    // An operation by weight, among those that the tree can take now.
+    unsigned total = 0;
+    for (const Operation &operation : operations())
+        total += operation.needsNode && !target.node ? 0 : operation.weight;
+    unsigned pick = m_choices.below(total);
+    const Operation *chosen = nullptr;
+    for (const Operation &operation : operations()) {
+        const unsigned weight = operation.needsNode && !target.node ? 0 : operation.weight;
+        if (pick < weight) {
+            chosen = &operation;
+            break;
         }
-        note(QStringLiteral("reload"));
-        const int builds = m_reference->buildsFinished();
-        m_reference->reload();
-        m_tree->reload();
-        m_consistent = m_consistent || m_reference->buildsFinished() > builds;
-        break;
+        pick -= weight;
     }
-    case 1: {
-        const int filters[] = {0, 1, 2, 3, 7};
-        const int filter = pick(m_choices, filters);
-        note(QStringLiteral("setFilterID(%1)").arg(filter));
-        const int mine = int(m_tree->setFilterID(TC::EStockListFilterType(filter)));
-        const int theirs = m_reference->setFilterID(filter);
-        if (mine != theirs)
-            failure = QStringLiteral("setFilterID returned %1, expected %2").arg(mine).arg(theirs);
-        break;
-    }
-    case 2:
-        note(QStringLiteral("checkAll"));
-        m_reference->checkAll();
-        m_tree->checkAll();
-        break;
-    case 3:
-        note(QStringLiteral("unCheckAll"));
-        m_reference->unCheckAll();
-        m_tree->unCheckAll();
-        break;
-    case 4:
-    case 5: {
-        QVector<QString> keys = randomKeys();
-        note(QStringLiteral("setItemChecked(%1)").arg(QStringList(keys.toList()).join(QLatin1String(" | "))));
-        QVector<QString> expected = keys;
-        m_reference->setItemChecked(expected);
-        m_tree->setItemChecked(keys);
-        failure = listDifference(QStringLiteral("keys left"), keys.toList(), expected.toList());
-        break;
-    }
-    case 6: {
-        QVector<std::shared_ptr<CInstrumentDetail>> records;
-        QStringList described;
-        const unsigned count = 1 + m_choices.below(4);
-        for (unsigned i = 0; i < count; ++i) {
-            if (m_choices.chance(10)) {
-                records << nullptr;
-                described << QStringLiteral("null");
-                continue;
-            }
-            records << randomRecord();
-            described << QString::fromStdString(records.last()->marketCode + ":" + records.last()->instrumentCode);
-        }
-        note(QStringLiteral("addItem(%1)").arg(described.join(QLatin1String(", "))));
-        m_reference->addItem(records);
-        m_tree->addItem(records);
-        break;
-    }
-    case 7: {
-        const QString text = randomText();
-        const bool checked = m_choices.chance(50);
-        note(QStringLiteral("addData(\"%1\", %2)").arg(text).arg(checked));
-        m_reference->addData(text, checked);
-        m_tree->addData(text, checked);
-        break;
-    }
-    case 8:
-        if (m_choices.chance(50)) {
-            note(QStringLiteral("clearAddItem"));
-            m_reference->clearAddItem();
-            m_tree->clearAddItem();
-        } else {
-            note(QStringLiteral("clearAddData"));
-            m_reference->clearAddData();
-            m_tree->clearAddData();
-        }
-        break;
-    case 9:
-        if (m_choices.chance(70)) {
-            note(QStringLiteral("addItemFutContracts"));
-            m_reference->addItemFutContracts();
-            m_tree->addItemFutContracts();
-        } else {
-            note(QStringLiteral("clear"));
-            m_reference->clear();
-            m_tree->clear();
-            m_consistent = true;
-        }
-        break;
-    case 10: {
-        const char *const codes[] = {"SH", "IB", "WI", "X", "hk", "HK"};
-        QStringList markets;
-        const unsigned count = m_choices.below(4);
-        for (unsigned i = 0; i < count; ++i)
-            markets << QString::fromLatin1(pick(m_choices, codes));
-        note(QStringLiteral("setCustomMarkets(%1)").arg(markets.join(QLatin1String(", "))));
-        m_reference->setCustomMarkets(markets);
-        m_tree->setCustomMarkets(markets);
-        m_consistent = true;
-        break;
-    }
-    case 11: {
-        const bool checked = m_choices.chance(50);
-        const QString text = randomText();
-        note(QStringLiteral("addData(\"%1\", %2), then checkAll").arg(text).arg(checked));
-        m_reference->addData(text, checked);
-        m_tree->addData(text, checked);
-        m_reference->checkAll();
-        m_tree->checkAll();
-        break;
-    }
-    // Operations on one node.
-    case 12:
-    case 13:
-    case 14:
-        note(QStringLiteral("click") + where);
-        failure = clickCheckBox(item);
-        if (failure.isEmpty())
-            m_reference->click(node);
-        break;
-    case 15: {
-        const int state = int(m_choices.below(3));
-        note(QStringLiteral("setCheckState(%1)").arg(state) + where);
-        if (state == Qt::PartiallyChecked && !node->children.empty())
-            m_consistent = false;
-        m_reference->setCheckState(node, state);
-        item->setCheckState(Qt::CheckState(state));
-        break;
-    }
-    case 16:
-    case 17:
-        if (m_choices.chance(50)) {
-            note(QStringLiteral("checkedAll") + where);
-            m_reference->checkedAll(node);
-            item->checkedAll();
-        } else {
-            note(QStringLiteral("unCheckedAll") + where);
-            m_reference->unCheckedAll(node);
-            item->unCheckedAll();
-        }
-        break;
-    case 18: {
-        QVector<QString> keys = randomKeys();
-        note(QStringLiteral("recursiveCheck(%1)").arg(QStringList(keys.toList()).join(QLatin1String(" | "))) + where);
-        QVector<QString> expected = keys;
-        m_reference->recursiveCheck(node, expected);
-        m_tree->recursiveCheck(item, keys);
-        failure = listDifference(QStringLiteral("keys left"), keys.toList(), expected.toList());
-        break;
-    }
-    case 19: {
-        const QString text = randomText();
-        note(QStringLiteral("setText(\"%1\")").arg(text) + where);
-        m_reference->setText(node, text);
-        item->setText(text);
-        break;
-    }
-    case 20: {
-        const QString data = QStringLiteral("d%1").arg(m_choices.below(3));
-        note(QStringLiteral("setData(\"%1\")").arg(data) + where);
-        m_reference->setData(node, data);
-        item->setData(data, Qt::UserRole + 1);
-        break;
-    }
-    case 21:
-        note(QStringLiteral("click twice") + where);
-        failure = clickCheckBox(item);
-        if (failure.isEmpty())
-            failure = clickCheckBox(item);
-        if (failure.isEmpty()) {
-            m_reference->click(node);
-            m_reference->click(node);
-        }
-        break;
-    }
+    const QString failure = chosen->apply(*this, target);
     watchModel();
     if (!failure.isEmpty())
         return failure;
     return compare();
+}
+
+TC::CSuppleDialogTreeItem *Run::outsideNode(const QString &text)
+{
+    m_outside.push_back(std::make_unique<TC::CSuppleDialogTreeItem>(text));
+    m_outside.back()->setCheckable(true);
+    return m_outside.back().get();
 }
 
 QString Run::compareTrees() const
@@ -548,7 +453,11 @@ QString Run::checkConsistency() const
 
 QString Run::compare()
 {
+    if (!m_nested.isEmpty())
+        return m_nested;
     QString failure = compareTrees();
+    if (failure.isEmpty())
+        failure = compareSearch();
     if (!failure.isEmpty())
         return failure;
 

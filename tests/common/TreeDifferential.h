@@ -21,12 +21,16 @@
 class QAbstractItemModelTester;
 class QSignalSpy;
 class QStandardItem;
+class QStandardItemModel;
 
 namespace TC {
 class CStockTreeWidget;
+class CSuppleDialogTreeItem;
 }
 
 namespace TreeDifferential {
+
+class Run;
 
 /** Where the random choices come from. */
 class Choices
@@ -39,6 +43,39 @@ public:
     virtual bool exhausted() const { return false; }
     bool chance(unsigned percent) { return below(100) < percent; }
 };
+
+/** One of @p values, chosen. */
+template <typename T, size_t N>
+const T &pick(Choices &choices, const T (&values)[N])
+{
+    return values[choices.below(unsigned(N))];
+}
+
+/** The node a step works on: the same node in the reference and in the widget. */
+struct Target
+{
+    TreeReference::Node *node = nullptr;
+    TC::CSuppleDialogTreeItem *item = nullptr;
+    QString where;  // " on node 3 \"text\"", for the history
+};
+
+/**
+ * One kind of step: its name, how often it is picked beside the others,
+ * whether it needs a node, and what it does to the widget and to the
+ * reference (noting itself in the run's history); it returns the first
+ * mismatch it sees itself, or empty. The table lives in
+ * TreeDifferentialOperations.cpp; add rows there.
+ */
+struct Operation
+{
+    const char *name;
+    unsigned weight;
+    bool needsNode;
+    QString (*apply)(Run &run, const Target &target);
+};
+
+/** The operations that a step picks from. */
+const std::vector<Operation> &operations();
 
 class Run
 {
@@ -59,27 +96,49 @@ public:
     /** The operations so far, one per line, for a failure message. */
     QString history() const { return m_history.join(QLatin1Char('\n')); }
 
-private:
+    // What the operations use.
+    Choices &choices() { return m_choices; }
+    TC::CStockTreeWidget &tree() { return *m_tree; }
+    TreeReference::Tree &reference() { return *m_reference; }
+    /** The widget's model, or null before it has one. */
+    QStandardItemModel *model() const;
+    void note(const QString &operation);
     void randomHostData();
     std::shared_ptr<CInstrumentDetail> randomRecord();
     QString randomText();
     QVector<QString> randomKeys();
+    /** Sets the search text of the widget, and remembers it for the reference. */
+    void setSearch(const QString &text);
+    const QString &search() const { return m_search; }
+    /** A query as a user types one. */
+    QString randomQuery();
+    /** A user's click on @p item's check box (a search on ends first); a mismatch if there is none to click. */
+    QString clickCheckBox(QStandardItem *item);
+    /** Whether the consistency rule must hold from now on (until false, or a build makes it hold again). */
+    void setConsistent(bool consistent) { m_consistent = consistent; }
+    /** A new unchecked, checkable node that is no row of any model; the run owns it. */
+    TC::CSuppleDialogTreeItem *outsideNode(const QString &text);
+
+private:
     QString compare();
     QString compareTrees() const;
     QString checkConsistency() const;
-    void note(const QString &operation);
+    QString compareSearch() const;
     void watchModel();
-    QString clickCheckBox(QStandardItem *item);
     std::vector<QStandardItem *> widgetNodes() const;
 
     Choices &m_choices;
+    std::vector<std::unique_ptr<TC::CSuppleDialogTreeItem>> m_outside;  // outlives the widget
     std::unique_ptr<TC::CStockTreeWidget> m_tree;
     std::unique_ptr<TreeReference::Tree> m_reference;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
     std::unique_ptr<QSignalSpy> m_finished;
     std::unique_ptr<QSignalSpy> m_clicked;
     int m_clicks = 0;
+    QString m_search;  // the search text set on the widget
     bool m_consistent = true;  // false once code has set a parent partially checked
+    int m_openChanges = 0;     // model changes begun and not yet ended
+    QString m_nested;          // the first change that began inside another
     QStringList m_history;
 };
 

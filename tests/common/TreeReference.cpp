@@ -74,8 +74,18 @@ void Tree::appendUnder(Node *parent, Node *child)
 void Tree::markInModel(Node *node)
 {
     node->inModel = true;
-    for (Node *child : node->children)
-        markInModel(child);
+    for (Node *child : node->children) {
+        if (child->isRow)
+            markInModel(child);
+    }
+}
+
+Node *Tree::appendToChildListOnly(Node *parent, const QString &text)
+{
+    Node *node = create(text);
+    node->isRow = false;
+    parent->children.push_back(node);
+    return node;
 }
 
 void Tree::appendTop(Node *node)
@@ -117,7 +127,7 @@ void Tree::setCheckState(Node *node, int state)
     if (node->state == state)
         return;
     node->state = state;
-    if (node->inModel)
+    if (node->inModel && !m_signalsHeld)
         handler(node);
 }
 
@@ -131,7 +141,7 @@ void Tree::setText(Node *node, const QString &text)
     if (node->text == text)
         return;
     node->text = text;
-    if (node->inModel)
+    if (node->inModel && !m_signalsHeld)
         handler(node);
 }
 
@@ -141,7 +151,7 @@ void Tree::setData(Node *node, const QString &data)
         return;
     node->data = data;
     node->hasData = true;
-    if (node->inModel)
+    if (node->inModel && !m_signalsHeld)
         handler(node);
 }
 
@@ -521,9 +531,10 @@ bool Tree::reqHistoryFutContracts() const
         return false;
     if (!m_showInstruments)
         return m_historyRoot->state == kChecked;
+    // The request reads the rows, not the child lists.
     for (const Node *section : m_historyRoot->children) {
         for (const Node *contract : section->children) {
-            if (contract->state == kChecked)
+            if (section->isRow && contract->isRow && contract->state == kChecked)
                 return true;
         }
     }
@@ -535,9 +546,11 @@ void Tree::fillHistroyFutContractsParam(HistoryRequest &request) const
     if (!m_hasHistoryContracts || !m_historyRoot)
         return;
     for (const Node *section : m_historyRoot->children) {
+        if (!section->isRow)
+            continue;
         std::vector<std::string> codes;
         for (const Node *contract : section->children) {
-            if (contract->state == kChecked)
+            if (contract->isRow && contract->state == kChecked)
                 codes.push_back(contract->text.toUtf8().toStdString());
         }
         if (codes.empty())
@@ -555,7 +568,10 @@ std::vector<Node *> Tree::nodes() const
         Node *node = stack.back();
         stack.pop_back();
         result.push_back(node);
-        stack.insert(stack.end(), node->children.rbegin(), node->children.rend());
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child) {
+            if ((*child)->isRow)
+                stack.push_back(*child);
+        }
     }
     return result;
 }

@@ -29,8 +29,9 @@ struct Node
     QString data;  // the value under Qt::UserRole + 1, if set
     bool hasData = false;
     Node *parent = nullptr;
-    std::vector<Node *> children;  // also the rows
+    std::vector<Node *> children;  // the child list; also the rows, but for entries that are no row
     bool inModel = false;  // changes of nodes outside the model reach no handler
+    bool isRow = true;     // false for an entry of a child list that is no row of the model
 };
 
 /** What a history request would receive: markets and their checked contracts. */
@@ -76,11 +77,19 @@ public:
     // What the user and host code do to single items.
     /** setCheckState on the item: the handler runs if the state changes in the model. */
     void setCheckState(Node *node, int state);
+    /** The rows that are not markets, categories or sections that a search for @p text shows, in tree order. */
+    std::vector<Node *> searchResults(const QString &text) const;
+    /** Each of those set to checked or unchecked, one after the other. */
+    void setSearchResultsChecked(const QString &text, bool checked);
     /** A click on the check box: checked becomes unchecked, anything else checked. */
     void click(Node *node);
     /** Another role changes (text or data): the handler runs all the same. */
     void setText(Node *node, const QString &text);
     void setData(Node *node, const QString &data);
+    /** An unchecked node appended to @p parent's child list only: no row, no parent, no model. */
+    Node *appendToChildListOnly(Node *parent, const QString &text);
+    /** While the host holds the model's signals no change reaches the handler. */
+    void setSignalsHeld(bool held) { m_signalsHeld = held; }
 
     bool hasModel() const { return m_hasModel; }
     const std::vector<Node *> &topLevel() const { return m_top; }
@@ -90,6 +99,7 @@ public:
     int buildsFinished() const { return m_buildsFinished; }
 
 private:
+    bool isGroup(const Node *node) const;
     Node *create(const QString &text, int state = 0);
     void appendUnder(Node *parent, Node *child);
     void appendTop(Node *node);
@@ -119,6 +129,7 @@ private:
     int m_filterType = 0;
     bool m_showInstruments;
     int m_buildsFinished = 0;
+    bool m_signalsHeld = false;
 };
 
 } // namespace TreeReference

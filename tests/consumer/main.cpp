@@ -9,6 +9,7 @@
 #include <CScrollDragListWidget.h>
 #include <CStockTreeWidget.h>
 #include <CSuppleDialogTreeItem.h>
+#include <tcwidgets_version.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QTimer>
@@ -143,6 +144,17 @@ int main(int argc, char *argv[])
     QString error;
     const bool loaded = CSingletonT<CMarketDataStore>::instance()->loadData(QByteArray(kMarketData), &error);
     check(loaded, "the host layer loads the market data");
+
+    // The version header is the one of the library built with it.
+    static_assert(TCWIDGETS_VERSION_MAJOR == 1 && TCWIDGETS_VERSION >= TCWIDGETS_VERSION_CHECK(1, 0, 0),
+                  "tcwidgets_version.h gives 1.x");
+    check(QByteArray(TCWIDGETS_VERSION_STR)
+              == QByteArray::number(TCWIDGETS_VERSION >> 16) + '.' + QByteArray::number((TCWIDGETS_VERSION >> 8) & 0xFF)
+                  + '.' + QByteArray::number(TCWIDGETS_VERSION & 0xFF),
+          "TCWIDGETS_VERSION_STR and TCWIDGETS_VERSION agree");
+#ifdef TC_EXPECTED_VERSION
+    check(QByteArray(TCWIDGETS_VERSION_STR) == TC_EXPECTED_VERSION, "tcwidgets_version.h gives the package's version");
+#endif
 
     useTreeItem();
 

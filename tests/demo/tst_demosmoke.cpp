@@ -2,6 +2,11 @@
 // screenshots. Every state must come out as a real picture of the window.
 #include <TCQtCompat.h>
 
+#include "RowContrast.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QFontDatabase>
@@ -29,7 +34,8 @@ QStringList expectedShots()
             QStringLiteral("08-dark-theme-stocks-with-hk.png"),
             QStringLiteral("09-drag-list-scroll-bar.png"),
             QStringLiteral("10-formula-name-refused.png"),
-            QStringLiteral("11-picker-search.png")};
+            QStringLiteral("11-picker-search.png"),
+            QStringLiteral("12-picker-2x.png")};
 }
 
 struct Run
@@ -53,6 +59,42 @@ Run runDemo(const QStringList &arguments)
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+QRect rectOf(const QJsonValue &value)
+{
+    const QJsonArray a = value.toArray();
+    return a.size() == 4 ? QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt()) : QRect();
+}
+
+// The tree rows the run recorded beside @p image, measured on it: the fewest
+// rows and the lowest text, check box and arrow contrast among them.
+struct RowFigures
+{
+    int rows = 0;
+    double text = 99, box = 99, arrow = 99;
+};
+
+RowFigures measureRows(const QImage &picture, const QString &rowsFile)
+{
+    RowFigures f;
+    QFile file(rowsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return f;
+    QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(qreal(image.width()) / kWindowSize.width());
+    for (const QJsonValue &value : QJsonDocument::fromJson(file.readAll()).array()) {
+        const QJsonObject row = value.toObject();
+        const QRgb background = RowContrast::dominantColour(image, rectOf(row.value(QStringLiteral("row"))));
+        ++f.rows;
+        f.text = qMin(f.text, RowContrast::inkContrast(image, rectOf(row.value(QStringLiteral("text"))), background));
+        f.box = qMin(f.box, RowContrast::outlineContrast(image, rectOf(row.value(QStringLiteral("box"))), background));
+        if (row.contains(QStringLiteral("branch"))) {
+            const QRect branch = rectOf(row.value(QStringLiteral("branch")));
+            f.arrow = qMin(f.arrow, RowContrast::inkContrast(image, branch, RowContrast::dominantColour(image, branch)));
+        }
+    }
+    return f;
 }
 
 // Distinct colours, counted up to @p enough: a blank or one-colour image has one.
@@ -124,7 +166,18 @@ void DemoSmokeTest::screenshotsShowTheWholeWindowInEveryState()
     for (const QString &name : expectedShots()) {
         const QImage image(QDir(shots).filePath(name));
         QVERIFY2(!image.isNull(), qPrintable(name));
-        QCOMPARE(image.size(), kWindowSize);
+        QCOMPARE(image.size(), name == QLatin1String("12-picker-2x.png") ? kWindowSize * 2 : kWindowSize);
+        // Every tree row the picture shows is readable: text 4.5:1, check
+        // box outline and expand arrow 3:1 against the row.
+        const RowFigures rows = measureRows(
+            image, QDir(shots).filePath(QStringLiteral("rows/%1.json").arg(QFileInfo(name).completeBaseName())));
+        const QString figures = QStringLiteral("%1: %2 rows, text %3:1, check box %4:1, arrow %5:1")
+                                    .arg(name).arg(rows.rows)
+                                    .arg(rows.text, 0, 'f', 2).arg(rows.box, 0, 'f', 2).arg(rows.arrow, 0, 'f', 2);
+        if (qEnvironmentVariableIsSet("TC_CONTRAST_REPORT"))
+            qInfo("%s", qPrintable(figures));
+        QVERIFY2(rows.rows >= 5, qPrintable(figures));
+        QVERIFY2(rows.text >= 4.5 && rows.box >= 3.0 && rows.arrow >= 3.0, qPrintable(figures));
         // Text, check boxes and frames give many colours; a blank grab has one.
         const int colours = distinctColours(image.convertToFormat(QImage::Format_RGB32), 64);
         QVERIFY2(colours >= 64, qPrintable(QStringLiteral("%1: %2 colours").arg(name).arg(colours)));

@@ -47,6 +47,8 @@ private slots:
     void keysMoveTheCurrentEntry();
     void edgeScrollsFasterNearerTheEdge_data();
     void edgeScrollsFasterNearerTheEdge();
+    void edgeZonesHoldForTallRows_data();
+    void edgeZonesHoldForTallRows();
 
 private:
     CDragableList *m_list = nullptr;
@@ -444,6 +446,53 @@ void TestDragableList::edgeScrollsFasterNearerTheEdge()
     QTest::qWait(60);
     QCOMPARE(m_list->scrollPosition(), stopped);
     QTest::mouseRelease(m_list, Qt::LeftButton, Qt::NoModifier, QPoint(40, 120));
+}
+
+void TestDragableList::edgeZonesHoldForTallRows_data()
+{
+    // A list of 240 pixels: its edge zones are 80 pixels deep once rows are
+    // taller than 40; two rows, or a row times the zone's depth, pass INT_MAX.
+    QTest::addColumn<int>("rowHeight");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("pointerY");
+    QTest::addColumn<int>("step");  // of the first step; 0: none
+
+    const int intMax = std::numeric_limits<int>::max();
+    QTest::newRow("rows of 24, at the bottom edge") << 24 << 0 << 239 << 24;
+    QTest::newRow("rows of 2^30, at the bottom edge") << (1 << 30) << 0 << 239 << (1 << 30);
+    QTest::newRow("rows of 2^30, inside the bottom zone") << (1 << 30) << 0 << 200 << 550292684;
+    QTest::newRow("rows of 2^30, at the top edge") << (1 << 30) << intMax << 0 << -(1 << 30);
+    QTest::newRow("rows of 2^30, in the middle") << (1 << 30) << 0 << 120 << 0;
+    QTest::newRow("rows of INT_MAX, inside the top zone") << intMax << intMax << 40 << -1073741823;
+}
+
+void TestDragableList::edgeZonesHoldForTallRows()
+{
+    QFETCH(int, rowHeight);
+    QFETCH(int, start);
+    QFETCH(int, pointerY);
+    QFETCH(int, step);
+
+    ui()->setSize(QStringLiteral("siz_list_row_height"), rowHeight);
+    m_list->clear();
+    for (int row = 0; row < 40; ++row)
+        m_list->addItem(QString::number(row));
+    m_list->setScrollPosition(start);
+    QObject *scroller = m_list->findChild<QObject *>(QStringLiteral("drag_list_scroller"));
+    QVERIFY(scroller);
+    QSignalSpy steps(scroller, SIGNAL(autoScrolled()));
+
+    QTest::mousePress(m_list, Qt::LeftButton, Qt::NoModifier, QPoint(40, 120));
+    QTest::mouseMove(m_list, QPoint(40, 100));
+    QTest::mouseMove(m_list, QPoint(40, pointerY));
+    // The first step, alone: the wait ends with its announcement.
+    const bool stepped = steps.wait(step ? 2000 : 100);
+    const int moved = m_list->scrollPosition() - start;
+    QTest::mouseRelease(m_list, Qt::LeftButton, Qt::NoModifier, QPoint(40, 120));
+    ui()->setSize(QStringLiteral("siz_list_row_height"), 24);
+
+    QCOMPARE(stepped, step != 0);
+    QCOMPARE(moved, step);
 }
 
 QTEST_MAIN(TestDragableList)

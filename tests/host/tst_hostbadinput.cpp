@@ -304,6 +304,24 @@ void HostBadInputTest::badRecordsInADataFileAreRefused_data()
                                        << QStringLiteral("\"types\" of a record of market \"SH\" is not an array of integers");
     QTest::newRow("index not a boolean") << QByteArray(R"({"markets": {"SH": [{"code": "1", "index": 1}]}})")
                                          << QStringLiteral("\"index\" of a record of market \"SH\" is not a boolean");
+    for (const char *name : {"123", "null", "[]", "{}", "true"}) {
+        QTest::newRow(qPrintable(QStringLiteral("market name %1").arg(QLatin1String(name))))
+            << QByteArray(R"({"marketNames": {"SZ": "深圳", "SH": )") + name + R"(}, "markets": {"SH": []}})"
+            << QStringLiteral("\"SH\" of \"marketNames\" is not a string");
+    }
+    // A NUL inside a key or a code, escaped or as a raw byte: "SH\0" would
+    // name a market the tree never shows, and end early as a C string.
+    const QString nulMarket = QStringLiteral("market \"SH\\0\" contains a NUL character");
+    QTest::newRow("escaped NUL in a market key") << QByteArray(R"({"markets": {"SH\u0000": []}})") << nulMarket;
+    QTest::newRow("raw NUL in a market key") << bytes("{\"markets\": {\"SH\0\": []}}") << nulMarket;
+    QTest::newRow("NUL in a code") << QByteArray(R"({"markets": {"SH": [{"code": "600\u0000000"}]}})")
+                                   << QStringLiteral("\"code\" of a record of market \"SH\" contains a NUL character");
+    QTest::newRow("raw NUL in a code") << bytes("{\"markets\": {\"SH\": [{\"code\": \"600\0\"}]}}")
+                                       << QStringLiteral("\"code\" of a record of market \"SH\" contains a NUL character");
+    QTest::newRow("NUL in a record's market") << QByteArray(R"({"markets": {"SH": [{"code": "1", "market": "\u0000"}]}})")
+                                              << QStringLiteral("\"market\" of a record of market \"SH\" contains a NUL character");
+    QTest::newRow("NUL in a key of the names") << QByteArray(R"({"marketNames": {"SH\u0000": "上海"}})")
+                                               << QStringLiteral("a key of \"marketNames\", \"SH\\0\", contains a NUL character");
 }
 
 void HostBadInputTest::badRecordsInADataFileAreRefused()

@@ -52,6 +52,7 @@ private slots:
     void clickOnMarketAnnouncesItsRowsTogether();
     void announcementsGoParentByParentInTreeOrder_data();
     void announcementsGoParentByParentInTreeOrder();
+    void shownViewRepaintsAfterABulkChange();
 };
 
 void TreeCheckAnnouncementsTest::init()
@@ -201,6 +202,36 @@ void TreeCheckAnnouncementsTest::announcementsGoParentByParentInTreeOrder()
     for (const QList<QVariant> &arguments : qAsConst(itemChanged))
         told << arguments.at(0).value<QStandardItem *>();
     QCOMPARE(told, rows);
+}
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+void TreeCheckAnnouncementsTest::shownViewRepaintsAfterABulkChange()
+{
+    // The view takes the engine's announcements as one repaint of what it
+    // shows: after checkAll it paints again, and shows every box checked.
+    QTreeView *shown = view(*m_tree);
+    QTest::qWait(50);
+    PaintCounter counter;
+    shown->viewport()->installEventFilter(&counter);
+    m_tree->checkAll();
+    QTRY_VERIFY(counter.paints > 0);
+    const QModelIndex instrument = find(m_model, {u("上海"), u("股票")})->index();
+    QVERIFY(!shown->visualRect(instrument).isEmpty());
+    QCOMPARE(instrument.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 
 QTEST_MAIN(TreeCheckAnnouncementsTest)

@@ -6,6 +6,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
 #include <limits>
 
 CDragListScroller::CDragListScroller(CDragableList *list)
@@ -37,7 +38,7 @@ void CDragListScroller::wheel(QWheelEvent *event)
         // 120 units are one notch: a few rows, as in every item view; finer
         // angles (high-resolution wheels) scroll proportionally.
         const qint64 notchPixels = qint64(QApplication::wheelScrollLines()) * m_list->rowHeight();
-        pixels = int(qBound<qint64>(-(1 << 24), qint64(event->angleDelta().y()) * notchPixels / 120, 1 << 24));
+        pixels = int(std::clamp<qint64>(qint64(event->angleDelta().y()) * notchPixels / 120, -(1 << 24), 1 << 24));
     }
     scrollBy(-pixels);
 }
@@ -52,7 +53,7 @@ void CDragListScroller::scrollBy(int pixels)
         if (bar->isHidden())
             return;
         const qint64 target = qint64(bar->value()) + pixels;
-        bar->setValue(int(qBound<qint64>(bar->minimum(), target, bar->maximum())));
+        bar->setValue(int(std::clamp<qint64>(target, bar->minimum(), bar->maximum())));
         return;
     }
     const qint64 end = qMax<qint64>(0, m_list->contentHeight() - m_list->height());
@@ -77,14 +78,18 @@ void CDragListScroller::ensureVisible(int row)
 int CDragListScroller::autoScrollStep(int y) const
 {
     // The zone is two rows deep at each edge; at the edge itself a step is a
-    // whole row, at the zone's inner border one pixel.
-    const int zone = qMax(1, qMin(2 * m_list->rowHeight(), m_list->height() / 3));
-    const int maxStep = m_list->rowHeight();
+    // whole row, at the zone's inner border one pixel. In 64 bits: two rows,
+    // or a row times the zone's depth, need not fit an int.
+    const qint64 rowHeight = m_list->rowHeight();
+    const qint64 zone = qMax<qint64>(1, qMin<qint64>(2 * rowHeight, m_list->height() / 3));
+    const auto stepAt = [&](qint64 fromEdge) {
+        return int(qMax<qint64>(1, rowHeight * (zone - qMax<qint64>(0, fromEdge)) / zone));
+    };
     if (y < zone)
-        return -qMax(1, maxStep * (zone - qMax(0, y)) / zone);
-    const int fromBottom = m_list->height() - 1 - y;
+        return -stepAt(y);
+    const qint64 fromBottom = qint64(m_list->height()) - 1 - y;
     if (fromBottom < zone)
-        return qMax(1, maxStep * (zone - qMax(0, fromBottom)) / zone);
+        return stepAt(fromBottom);
     return 0;
 }
 
