@@ -7,14 +7,6 @@ namespace TreeReference {
 
 namespace {
 
-bool textMatches(const TC::SearchQuery &query, const QString &text)
-{
-    std::u16string folded;
-    TC::appendFolded(text, folded);
-    const int space = text.indexOf(QLatin1Char(' '));
-    return query.matches(folded, space < 0 ? 0 : space + 1);
-}
-
 // Whether @p node has rows under it (a child list may hold nodes that are no row).
 bool hasRows(const Node *node)
 {
@@ -66,7 +58,7 @@ std::vector<Node *> Tree::searchResults(const QString &text) const
     while (!stack.empty()) {
         const Visit visit = stack.back();
         stack.pop_back();
-        const bool shown = visit.underMatch || textMatches(query, visit.node->text);
+        const bool shown = visit.underMatch || query.matchesText(visit.node->text);
         if (shown && !isGroup(visit.node))
             results.push_back(visit.node);
         for (auto it = visit.node->children.rbegin(); it != visit.node->children.rend(); ++it) {
