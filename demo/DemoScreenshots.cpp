@@ -19,6 +19,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
@@ -112,6 +113,12 @@ bool DemoScreenshots::writeStates(const QString &directory, const QString &only,
         }
         *written << file;
     }
+    // Animations still running when the window goes would be lost with it
+    // (a line edit's clear button fades in and out): let them end.
+    QElapsedTimer fading;
+    fading.start();
+    while (fading.elapsed() < 400)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return true;
 }
 

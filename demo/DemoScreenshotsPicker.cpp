@@ -37,13 +37,22 @@ void DemoScreenshots::startPicker(bool dark)
     tree->collapseAll();
     settle();
     const QString sh = u("上海证券交易所"), sz = u("深圳证券交易所"), stocks = u("股票");
-    for (const QStringList &path : {QStringList{sh, stocks, u("600036 招商银行")},
-                                    QStringList{sh, stocks, u("600519 贵州茅台")},
-                                    QStringList{sh, stocks, u("601318 中国平安")},
-                                    QStringList{sz, stocks, u("000001 平安银行")},
-                                    QStringList{sz, stocks, u("300750 宁德时代")},
-                                    QStringList{u("香港联交所"), u("00700 腾讯控股")}})
-        clickCheckBoxIn(tree, path);
+    const QList<QStringList> paths{{sh, stocks, u("600036 招商银行")}, {sh, stocks, u("600519 贵州茅台")},
+                                   {sh, stocks, u("601318 中国平安")}, {sz, stocks, u("000001 平安银行")},
+                                   {sz, stocks, u("300750 宁德时代")},  {u("香港联交所"), u("00700 腾讯控股")}};
+    for (int i = 0; i < paths.size(); ++i) {
+        QModelIndex index = rowIn(tree, paths.at(i));
+        if (!index.isValid()) {
+            // Generated data holds other instruments: one of the same list instead.
+            const QModelIndex list = rowIn(tree, paths.at(i).mid(0, paths.at(i).size() - 1));
+            if (list.isValid() && list.model()->rowCount(list) > 0)
+                index = list.model()->index(i % list.model()->rowCount(list), 0, list);
+        }
+        if (index.isValid()) {
+            settle();
+            UserInput::clickCheckBox(tree, index);
+        }
+    }
     tree->collapseAll();
     for (const QStringList &path : {QStringList{sh, stocks}, QStringList{sz}})
         for (QModelIndex p = rowIn(tree, path); p.isValid(); p = p.parent())

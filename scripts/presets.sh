@@ -2,7 +2,7 @@
 # preset of CMakePresets.json for the Qt major in TC_QT_MAJOR (5 or 6;
 # unset: Qt 5 if found, else Qt 6), so the scripts repeat no configure line.
 #   tc_preset <default|ci|asan|fuzz|bench>    prints the preset's name
-#   tc_configure <default|ci|asan|fuzz|bench> <build-dir>
+#   tc_configure <default|ci|asan|fuzz|bench> <build-dir> [cmake options...]
 tc_preset() {
     case "${TC_QT_MAJOR:-}" in
         "" | 5) echo "$1" ;;
@@ -21,5 +21,7 @@ tc_configure() {
     if [ -n "${TC_QT_MAJOR:-}" ]; then
         major=("-DTC_QT_MAJOR=$TC_QT_MAJOR")
     fi
-    cmake --preset "$preset" -S "$root" -B "$2" "${major[@]}"
+    local build=$2
+    shift 2
+    cmake --preset "$preset" -S "$root" -B "$build" "${major[@]}" "$@"
 }

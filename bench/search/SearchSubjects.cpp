@@ -17,21 +17,13 @@ namespace BenchSearch {
 
 namespace {
 
-bool rowMatches(const TC::SearchQuery &query, const QString &text)
-{
-    std::u16string folded;
-    TC::appendFolded(text, folded);
-    const int space = text.indexOf(QLatin1Char(' '));
-    return query.matches(folded, space < 0 ? 0 : space + 1);
-}
-
 // Rows without children that the search must show: those that match and those under a matching row.
 int expectedMatches(const QStandardItem *parent, const TC::SearchQuery &query, bool underMatch)
 {
     int count = 0;
     for (int r = 0; r < parent->rowCount(); ++r) {
         const QStandardItem *child = parent->child(r);
-        const bool match = underMatch || rowMatches(query, child->text());
+        const bool match = underMatch || query.matchesText(child->text());
         count += child->hasChildren() ? expectedMatches(child, query, match) : (match ? 1 : 0);
     }
     return count;

@@ -122,9 +122,10 @@ QTreeView *viewOf(TC::CStockTreeWidget &tree)
     return tree.findChild<QTreeView *>();
 }
 
+// The tree's own model, which the view shows unless a search is on.
 QStandardItemModel *modelOf(TC::CStockTreeWidget &tree)
 {
-    return qobject_cast<QStandardItemModel *>(viewOf(tree)->model());
+    return viewOf(tree)->findChild<QStandardItemModel *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -250,6 +251,10 @@ QVector<QString> Run::randomKeys()
 void Run::watchModel()
 {
     QStandardItemModel *model = modelOf(*m_tree);
+    // What the view shows while a search is on; the tester dies with it.
+    QAbstractItemModel *shown = viewOf(*m_tree)->model();
+    if (shown && shown != model && !shown->findChild<QAbstractItemModelTester *>())
+        new QAbstractItemModelTester(shown, QAbstractItemModelTester::FailureReportingMode::Fatal, shown);
     if (!model || m_tester)
         return;
     m_tester = std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -310,8 +315,42 @@ std::vector<QStandardItem *> Run::widgetNodes() const
     return result;
 }
 
+void Run::setSearch(const QString &text)
+{
+    m_search = text;
+    m_tree->setSearchText(text);
+}
+
+QString Run::randomQuery()
+{
+    // Typed queries: parts of the rows' texts, pinyin initials, full-width
+    // forms, nothing (which ends the search).
+    const char *const typed[] = {"", "", "z", "zs", "6", "00", "s", "h", "yh", "a", "1", "Ａ", "sh", "hk"};
+    const std::vector<TreeReference::Node *> nodes = m_reference->nodes();
+    if (!nodes.empty() && m_choices.chance(40)) {
+        const QString text = nodes[size_t(m_choices.below(unsigned(nodes.size())))]->text;
+        return text.left(int(1 + m_choices.below(3)));
+    }
+    return QString::fromUtf8(pick(m_choices, typed));
+}
+
+QString Run::compareSearch() const
+{
+    if (m_tree->searchText() != m_search)
+        return QStringLiteral("searchText() is \"%1\", set \"%2\"").arg(m_tree->searchText(), m_search);
+    const int expected = int(m_reference->searchResults(m_search).size());
+    if (m_tree->searchMatchCount() != expected)
+        return QStringLiteral("searchMatchCount() %1, expected %2").arg(m_tree->searchMatchCount()).arg(expected);
+    return QString();
+}
+
 QString Run::clickCheckBox(QStandardItem *item)
 {
+    // A click goes to a row the view shows: the search ends first.
+    if (!m_search.isEmpty()) {
+        note(QStringLiteral("setSearchText(\"\") before a click"));
+        setSearch(QString());
+    }
     QTreeView *view = viewOf(*m_tree);
     const QModelIndex index = item->index();
     for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
@@ -423,6 +462,8 @@ QString Run::compare()
     if (!m_nested.isEmpty())
         return m_nested;
     QString failure = compareTrees();
+    if (failure.isEmpty())
+        failure = compareSearch();
     if (!failure.isEmpty())
         return failure;
 

@@ -107,7 +107,12 @@ public:
     std::shared_ptr<CInstrumentDetail> randomRecord();
     QString randomText();
     QVector<QString> randomKeys();
-    /** A user's click on @p item's check box; a mismatch if there is none to click. */
+    /** Sets the search text of the widget, and remembers it for the reference. */
+    void setSearch(const QString &text);
+    const QString &search() const { return m_search; }
+    /** A query as a user types one. */
+    QString randomQuery();
+    /** A user's click on @p item's check box (a search on ends first); a mismatch if there is none to click. */
     QString clickCheckBox(QStandardItem *item);
     /** Whether the consistency rule must hold from now on (until false, or a build makes it hold again). */
     void setConsistent(bool consistent) { m_consistent = consistent; }
@@ -120,6 +125,7 @@ private:
     QString compare();
     QString compareTrees() const;
     QString checkConsistency() const;
+    QString compareSearch() const;
     void watchModel();
     std::vector<QStandardItem *> widgetNodes() const;
 
@@ -131,6 +137,7 @@ private:
     std::unique_ptr<QSignalSpy> m_finished;
     std::unique_ptr<QSignalSpy> m_clicked;
     int m_clicks = 0;
+    QString m_search;  // the search text set on the widget
     bool m_consistent = true;  // false once code has set a parent partially checked
     int m_openChanges = 0;     // model changes begun and not yet ended
     QString m_nested;          // the first change that began inside another

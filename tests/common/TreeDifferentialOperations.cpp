@@ -323,6 +323,25 @@ QString appendNodeToAnotherList(Run &run, const Target &target)
     return QString();
 }
 
+// --- the search: it changes no check state; checking its results does ------------
+
+QString setSearchText(Run &run, const Target &)
+{
+    const QString text = run.randomQuery();
+    run.note(QStringLiteral("setSearchText(\"%1\")").arg(text));
+    run.setSearch(text);
+    return QString();
+}
+
+QString setSearchResultsChecked(Run &run, const Target &)
+{
+    const bool checked = run.choices().chance(60);
+    run.note(QStringLiteral("setSearchResultsChecked(%1)").arg(checked));
+    run.reference().setSearchResultsChecked(run.search(), checked);
+    run.tree().setSearchResultsChecked(checked);
+    return QString();
+}
+
 } // namespace
 
 const std::vector<Operation> &operations()
@@ -342,6 +361,8 @@ const std::vector<Operation> &operations()
         {"addData, then checkAll", 10, false, addDataThenCheckAll},
         {"clear, then append", 5, false, clearThenAppend},
         {"checkAll or unCheckAll, signals held", 4, false, checkAllWithSignalsHeld},
+        {"setSearchText", 10, false, setSearchText},
+        {"setSearchResultsChecked", 10, false, setSearchResultsChecked},
         {"click", 30, true, click},
         {"click twice", 10, true, clickTwice},
         {"setCheckState or model setData", 14, true, setCheckState},

@@ -76,6 +76,10 @@ public:
     // What the user and host code do to single items.
     /** setCheckState on the item: the handler runs if the state changes in the model. */
     void setCheckState(Node *node, int state);
+    /** The rows that are not markets, categories or sections that a search for @p text shows, in tree order. */
+    std::vector<Node *> searchResults(const QString &text) const;
+    /** Each of those set to checked or unchecked, one after the other. */
+    void setSearchResultsChecked(const QString &text, bool checked);
     /** A click on the check box: checked becomes unchecked, anything else checked. */
     void click(Node *node);
     /** Another role changes (text or data): the handler runs all the same. */
@@ -96,6 +100,7 @@ public:
     int buildsFinished() const { return m_buildsFinished; }
 
 private:
+    bool isGroup(const Node *node) const;
     Node *create(const QString &text, int state = 0);
     void appendUnder(Node *parent, Node *child);
     void appendTop(Node *node);

@@ -3,6 +3,7 @@
 // reports in its log, result lines and status line.
 #include "FormulaNameDialogDriver.h"
 #include "TextTyping.h"
+#include "RowContrast.h"
 #include "TreeFixture.h"
 
 #include <DemoMainWindow.h>
@@ -25,6 +26,8 @@
 
 #include <QAction>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QCompleter>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
@@ -59,6 +62,8 @@ private slots:
     void addDataAndClearButtonsChangeOnlyTheirRows();
     void customMarketsReplaceTheTree();
     void themeSwitchRestylesTreeThroughToolkit();
+    void windowsOfTheirOwnFollowTheTheme_data();
+    void windowsOfTheirOwnFollowTheTheme();
 
     void dragListBarFollowsPanelHeightAfterResize_data();
     void dragListBarFollowsPanelHeightAfterResize();
@@ -481,6 +486,52 @@ void DemoWindowTest::formulaNameDialogRefusesNameAndCancels()
     QCOMPARE(result, 0);
     QCOMPARE(child<QLabel>("formulaNameResult")->text(), u("公式名称: 已取消"));
     QVERIFY(logText().contains(u("CInputFormulaNameDialog::exec() = 0 (Rejected)")));
+}
+
+void DemoWindowTest::windowsOfTheirOwnFollowTheTheme_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("tooltip") << QStringLiteral("tooltip");
+    QTest::newRow("completer pop-up") << QStringLiteral("completer");
+    QTest::newRow("combo box list") << QStringLiteral("combo");
+}
+
+// Tooltips and pop-up lists are windows without a parent in the main
+// window: in the dark theme they are dark too, with light text.
+void DemoWindowTest::windowsOfTheirOwnFollowTheTheme()
+{
+    QFETCH(QString, window);
+    m_window->darkThemeAction()->trigger();
+    InstrumentPicker *picker = m_window->controls()->picker();
+    QWidget *shown = nullptr;
+    if (window == QLatin1String("tooltip")) {
+        QToolTip::showText(picker->mapToGlobal(QPoint(4, 4)), QStringLiteral("提示 · 深色"), picker);
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->inherits("QTipLabel") && w->isVisible())
+                shown = w;
+        }
+    } else if (window == QLatin1String("completer")) {
+        picker->lineEdit()->clear();
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("600"));
+        shown = picker->completer()->popup();
+    } else {
+        picker->showPopup();
+        shown = picker->view();
+    }
+    QVERIFY(shown);
+    QTRY_VERIFY(shown->isVisible());
+    const QImage image = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = RowContrast::dominantColour(image, QRect(QPoint(0, 0), shown->size()));
+    // Dark: far from the light theme's white, close to the dark theme's colours.
+    QVERIFY2(RowContrast::luminance(background) < 0.1, qPrintable(QColor(background).name()));
+    QVERIFY2(RowContrast::inkContrast(image, QRect(QPoint(0, 0), shown->size()), background) >= 4.5,
+             qPrintable(QColor(background).name()));
+    if (window == QLatin1String("tooltip"))
+        QToolTip::hideText();
+    else if (window == QLatin1String("combo"))
+        picker->hidePopup();
+    else
+        shown->hide();
 }
 
 QTEST_MAIN(DemoWindowTest)

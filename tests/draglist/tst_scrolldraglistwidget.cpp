@@ -84,6 +84,8 @@ private:
      * screen.
      */
     bool showPanel(int contentHeight, int height);
+    /** Fifty numbered entries (rows of the current height) in a panel 400 high, shown. */
+    bool showFiftyRows();
     CDragableList *list() const { return m_panel->getDragListWidget(); }
     CStandScrollBar *bar() const { return m_panel->findChild<CStandScrollBar *>(); }
 
@@ -117,6 +119,15 @@ void TestScrollDragListWidget::cleanup()
     delete m_window;
     m_window = nullptr;
     m_panel = nullptr;
+}
+
+bool TestScrollDragListWidget::showFiftyRows()
+{
+    for (int row = 0; row < 50; ++row)
+        list()->addItem(QString::number(row));
+    m_panel->setGeometry(0, 0, kPanelWidth, 400);
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window);
 }
 
 bool TestScrollDragListWidget::showPanel(int contentHeight, int height)
@@ -334,11 +345,7 @@ void TestScrollDragListWidget::draggingTheHandleScrollsTheListAlong()
 void TestScrollDragListWidget::draggingInAScrolledPanelMovesTheEntryUnderThePointer()
 {
     const RowHeightScope rows(24);
-    for (int row = 0; row < 50; ++row)
-        list()->addItem(QString::number(row));
-    m_panel->setGeometry(0, 0, kPanelWidth, 400);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(showFiftyRows());
     bar()->setValue(240);  // entry 10 at the top
 
     // Entry 10 dropped into the gap above entry 13.
@@ -389,11 +396,7 @@ void TestScrollDragListWidget::wheelMovesBarAndListTogether()
 void TestScrollDragListWidget::draggingToTheBottomEdgeScrollsThroughTheBar()
 {
     const RowHeightScope rows(24);
-    for (int row = 0; row < 50; ++row)
-        list()->addItem(QString::number(row));
-    m_panel->setGeometry(0, 0, kPanelWidth, 400);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(showFiftyRows());
     QSignalSpy moved(list(), &CDragableList::sigItemMoved);
 
     // Entry 0 held at the bottom edge: the list scrolls on its own, and the

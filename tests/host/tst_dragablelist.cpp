@@ -21,6 +21,19 @@ CUiResource *ui()
     return CSingletonT<CUiResource>::instance();
 }
 
+/**
+ * Fills @p list with forty numbered entries scrolled to @p start; returns the
+ * list's scroller, which announces each step of edge scrolling.
+ */
+QObject *fortyRowsScrolledTo(CDragableList *list, int start)
+{
+    list->clear();
+    for (int row = 0; row < 40; ++row)
+        list->addItem(QString::number(row));
+    list->setScrollPosition(start);
+    return list->findChild<QObject *>(QStringLiteral("drag_list_scroller"));
+}
+
 } // namespace
 
 class TestDragableList : public QObject
@@ -425,13 +438,7 @@ void TestDragableList::edgeScrollsFasterNearerTheEdge()
     QFETCH(int, start);
     QFETCH(int, pointerY);
     QFETCH(int, step);
-    m_list->clear();
-    for (int row = 0; row < 40; ++row)
-        m_list->addItem(QString::number(row));
-    m_list->setScrollPosition(start);
-
-    // Each step of the edge scrolling is announced by the list's scroller.
-    QObject *scroller = m_list->findChild<QObject *>(QStringLiteral("drag_list_scroller"));
+    QObject *scroller = fortyRowsScrolledTo(m_list, start);
     QVERIFY(scroller);
     QSignalSpy steps(scroller, SIGNAL(autoScrolled()));
 
@@ -474,11 +481,7 @@ void TestDragableList::edgeZonesHoldForTallRows()
     QFETCH(int, step);
 
     ui()->setSize(QStringLiteral("siz_list_row_height"), rowHeight);
-    m_list->clear();
-    for (int row = 0; row < 40; ++row)
-        m_list->addItem(QString::number(row));
-    m_list->setScrollPosition(start);
-    QObject *scroller = m_list->findChild<QObject *>(QStringLiteral("drag_list_scroller"));
+    QObject *scroller = fortyRowsScrolledTo(m_list, start);
     QVERIFY(scroller);
     QSignalSpy steps(scroller, SIGNAL(autoScrolled()));
 

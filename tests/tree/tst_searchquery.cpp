@@ -22,10 +22,7 @@ QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
 bool rowMatches(const QString &query, const QString &row)
 {
-    std::u16string folded;
-    TC::appendFolded(row, folded);
-    const int space = row.indexOf(QLatin1Char(' '));
-    return SearchQuery(query).matches(folded, space < 0 ? 0 : space + 1);
+    return SearchQuery(query).matchesText(row);
 }
 
 } // namespace

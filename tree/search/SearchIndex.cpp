@@ -14,6 +14,7 @@ void SearchIndex::clear()
     m_entries = std::vector<Entry>();
     m_text = std::u16string();
     m_topLevel = std::vector<int>();
+    m_childlessGroups = std::vector<int>();
     m_groups = std::unordered_map<const QStandardItem *, int>();
 }
 
@@ -54,6 +55,11 @@ void SearchIndex::addTopLevel(QStandardItem *top, int row, const GroupTest &isGr
         Entry &parent = m_entries[size_t(e.parent)];
         parent.end = std::max(parent.end, e.end);
     }
+    for (int id = first; id < size(); ++id) {
+        const Entry &e = m_entries[size_t(id)];
+        if (e.group && e.end == id + 1)
+            m_childlessGroups.push_back(id);
+    }
     if (row >= int(m_topLevel.size()))
         m_topLevel.resize(size_t(row) + 1, -1);
     m_topLevel[size_t(row)] = first;
@@ -77,6 +83,23 @@ void SearchIndex::removeTopLevel(int row)
         if (m_topLevel[r] >= 0)
             m_entries[size_t(m_topLevel[r])].row = int(r);
     }
+}
+
+bool SearchIndex::reclassifyChildlessGroups(const GroupTest &isGroup)
+{
+    // Rows only stop being groups this way (a new expired-contracts node
+    // takes the role from the old one and its sections), so only the groups
+    // without children are asked again.
+    bool changed = false;
+    for (int id : m_childlessGroups) {
+        Entry &e = m_entries[size_t(id)];
+        if (!e.item || !e.group || e.item->rowCount() > 0 || isGroup(e.item))
+            continue;
+        e.group = false;
+        m_groups.erase(e.item);
+        changed = true;
+    }
+    return changed;
 }
 
 std::u16string_view SearchIndex::text(int id) const

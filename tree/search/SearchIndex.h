@@ -54,6 +54,12 @@ public:
     int topLevelCount() const { return int(m_topLevel.size()); }
     /** The entry of top-level row @p row, or -1. */
     int topLevelEntry(int row) const { return row >= 0 && row < topLevelCount() ? m_topLevel[size_t(row)] : -1; }
+    /**
+     * Takes again, for each group without children, whether it still is one
+     * (a new expired-contracts node makes the old one's empty sections plain
+     * rows); true if any changed.
+     */
+    bool reclassifyChildlessGroups(const GroupTest &isGroup);
     /** The entry of a group row, or -1. */
     int entryOfGroup(const QStandardItem *item) const;
 
@@ -67,6 +73,7 @@ private:
     std::vector<Entry> m_entries;
     std::u16string m_text;
     std::vector<int> m_topLevel;  // entry of each top-level row, by row
+    std::vector<int> m_childlessGroups;  // empty markets, categories and sections
     std::unordered_map<const QStandardItem *, int> m_groups;
 };
 

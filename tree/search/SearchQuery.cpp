@@ -87,6 +87,19 @@ bool SearchQuery::matches(std::u16string_view row, int nameStart) const
     return spellsStart(row, nameStart);
 }
 
+bool SearchQuery::matchesText(const QString &row) const
+{
+    std::u16string folded;
+    appendFolded(row, folded);
+    return matches(folded, nameStart(row));
+}
+
+int SearchQuery::nameStart(const QString &row)
+{
+    const int space = row.indexOf(QLatin1Char(' '));
+    return space < 0 ? 0 : space + 1;
+}
+
 bool SearchQuery::spellsStart(std::u16string_view row, int nameStart) const
 {
     const int length = int(m_text.size());

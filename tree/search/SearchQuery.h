@@ -51,6 +51,11 @@ public:
 
     /** Whether a row with the folded text @p row, its name starting at @p nameStart, matches. */
     bool matches(std::u16string_view row, int nameStart) const;
+    /** matches() for a row's text as shown (folded here, once per call). */
+    bool matchesText(const QString &row) const;
+
+    /** Where the name begins in a row's text: after the first space, or at 0. */
+    static int nameStart(const QString &row);
 
 private:
     bool spellsStart(std::u16string_view row, int nameStart) const;

@@ -243,6 +243,11 @@ void TreeSearch::sourceRowsInserted(const QModelIndex &parent, int first, int la
         rebuild();
         return;
     }
+    // A new expired-contracts node leaves the one before a plain row.
+    if (m_index.reclassifyChildlessGroups(m_isGroup)) {
+        rebuild();
+        return;
+    }
     // Rows appended at the top (a build's markets, rows the host adds):
     // indexed and tested on their own.
     std::vector<int> current = m_history.empty() ? std::vector<int>() : m_history.back().second;
