@@ -17,7 +17,6 @@ TreeSearchField::TreeSearchField(TC::CStockTreeWidget *tree, QWidget *parent)
     setObjectName(QStringLiteral("treeSearch"));
     m_field->setObjectName(QStringLiteral("treeSearchField"));
     m_field->setPlaceholderText(QString::fromUtf8("搜索：代码、名称或拼音首字母（如 600036、银行、zsyh）"));
-    m_field->setClearButtonEnabled(true);
     m_count->setObjectName(QStringLiteral("treeSearchCount"));
     m_checkAll->setObjectName(QStringLiteral("treeSearchCheckAll"));
     m_checkAll->setToolTip(QString::fromUtf8("勾选全部匹配的品种"));

@@ -110,6 +110,11 @@ private:
     void setChildrenThenItem(Node *node, int state);
     void createTree();
     void emptyModel();
+    // A later node under a key keeps the map's place; the earlier one is
+    // still shown and still reached by the bulk checks and the clears.
+    void insertMarket(const QString &key, Node *node);
+    void insertAddedItem(const QString &key, Node *node);
+    bool allSharingKeyChecked(const QString &key) const;
 
     std::vector<std::unique_ptr<Node>> m_pool;
     std::vector<Node *> m_top;
@@ -118,6 +123,8 @@ private:
     QMap<QString, QString> m_marketNames;
     QMap<QString, Node *> m_addedItems;
     QMap<QString, Node *> m_addedData;
+    std::vector<Node *> m_marketsSharingKey;
+    QMultiMap<QString, Node *> m_addedItemsSharingKey;
     bool m_hasHistoryContracts = false;
     Node *m_historyRoot = nullptr;
     int m_filterType = 0;
