@@ -75,7 +75,7 @@ void Tree::markInModel(Node *node)
 {
     node->inModel = true;
     for (Node *child : node->children) {
-        if (child->isRow)
+        if (child->parent == node)
             markInModel(child);
     }
 }
@@ -83,9 +83,13 @@ void Tree::markInModel(Node *node)
 Node *Tree::appendToChildListOnly(Node *parent, const QString &text)
 {
     Node *node = create(text);
-    node->isRow = false;
     parent->children.push_back(node);
     return node;
+}
+
+void Tree::appendToChildListAgain(Node *parent, Node *entry)
+{
+    parent->children.push_back(entry);
 }
 
 void Tree::appendTop(Node *node)
@@ -534,7 +538,7 @@ bool Tree::reqHistoryFutContracts() const
     // The request reads the rows, not the child lists.
     for (const Node *section : m_historyRoot->children) {
         for (const Node *contract : section->children) {
-            if (section->isRow && contract->isRow && contract->state == kChecked)
+            if (section->parent == m_historyRoot && contract->parent == section && contract->state == kChecked)
                 return true;
         }
     }
@@ -546,11 +550,11 @@ void Tree::fillHistroyFutContractsParam(HistoryRequest &request) const
     if (!m_hasHistoryContracts || !m_historyRoot)
         return;
     for (const Node *section : m_historyRoot->children) {
-        if (!section->isRow)
+        if (section->parent != m_historyRoot)
             continue;
         std::vector<std::string> codes;
         for (const Node *contract : section->children) {
-            if (contract->isRow && contract->state == kChecked)
+            if (contract->parent == section && contract->state == kChecked)
                 codes.push_back(contract->text.toUtf8().toStdString());
         }
         if (codes.empty())
@@ -569,7 +573,7 @@ std::vector<Node *> Tree::nodes() const
         stack.pop_back();
         result.push_back(node);
         for (auto child = node->children.rbegin(); child != node->children.rend(); ++child) {
-            if ((*child)->isRow)
+            if ((*child)->parent == node)
                 stack.push_back(*child);
         }
     }

@@ -29,9 +29,8 @@ struct Node
     QString data;  // the value under Qt::UserRole + 1, if set
     bool hasData = false;
     Node *parent = nullptr;
-    std::vector<Node *> children;  // the child list; also the rows, but for entries that are no row
+    std::vector<Node *> children;  // the child list; its entries whose parent is this node are the rows
     bool inModel = false;  // changes of nodes outside the model reach no handler
-    bool isRow = true;     // false for an entry of a child list that is no row of the model
 };
 
 /** What a history request would receive: markets and their checked contracts. */
@@ -88,6 +87,8 @@ public:
     void setData(Node *node, const QString &data);
     /** An unchecked node appended to @p parent's child list only: no row, no parent, no model. */
     Node *appendToChildListOnly(Node *parent, const QString &text);
+    /** @p entry, a node somewhere in the tree, appended to @p parent's child list once more. */
+    void appendToChildListAgain(Node *parent, Node *entry);
     /** While the host holds the model's signals no change reaches the handler. */
     void setSignalsHeld(bool held) { m_signalsHeld = held; }
 
