@@ -36,6 +36,14 @@ class TreeSearch;
  * what the user checked.
  *
  * GUI thread only.
+ *
+ * The host may call any operation from inside the tree's own signals (the
+ * model's itemChanged, sigItemClicked, sigCreateTreeFinsh), also one that
+ * rebuilds or empties the tree: the change being announced stops at rows
+ * that are gone, and the tree is what the call made it. What the host may not
+ * do there is delete the widget itself: the signal is delivered from inside
+ * the widget's and its view's own functions, which go on using them when it
+ * returns, so by Qt's rules such an object is deleted with deleteLater().
  */
 class TCWIDGETS_EXPORT CStockTreeWidget : public CBaseWidget
 {
@@ -123,7 +131,10 @@ public:
 Q_SIGNALS:
     /** A build from the host's lists has finished; the tree may be read and set. */
     void sigCreateTreeFinsh();
-    /** The user clicked a row. */
+    /**
+     * The user clicked a row. A receiver that wants the widget gone calls
+     * deleteLater(); deleting it inside the signal is an error.
+     */
     void sigItemClicked();
     /** searchMatchCount() changed to @p count. */
     void sigSearchMatchCountChanged(int count);

@@ -62,12 +62,12 @@ void CStockTreeWidget::createModel()
 
 void CStockTreeWidgetPrivate::emptyModel()
 {
-    m_marketItems.clear();
+    forgetMarkets();
     m_addedData.clear();
     discardHistoryRoot();
     if (m_model)
         static_cast<StockTreeModel *>(m_model)->clearRows();
-    m_addedItems.clear();
+    forgetAddedItems();
 }
 
 void CStockTreeWidget::clear()

@@ -17,7 +17,7 @@
 
 namespace TC {
 
-void StockTreeAddedRows::removeRows(QStandardItemModel *model, QMap<QString, CSuppleDialogTreeItem *> &rows)
+void StockTreeAddedRows::removeRows(QStandardItemModel *model, const QList<CSuppleDialogTreeItem *> &rows)
 {
     // One row at a time, from the last up. Removing a row moves every row
     // behind it, so walking the map in key order (which mostly is row order)
@@ -26,12 +26,21 @@ void StockTreeAddedRows::removeRows(QStandardItemModel *model, QMap<QString, CSu
     // numbers taken before the first removal stay right.
     std::vector<int> positions;
     positions.reserve(size_t(rows.size()));
-    for (CSuppleDialogTreeItem *item : qAsConst(rows))
+    for (CSuppleDialogTreeItem *item : rows)
         positions.push_back(item->row());
     std::sort(positions.begin(), positions.end(), std::greater<int>());
     for (int row : positions)
         model->removeRow(row, QModelIndex());
-    rows.clear();
+}
+
+bool StockTreeAddedRows::earlierRowsChecked(const QString &key) const
+{
+    for (auto it = m_addedItemsSharingKey.constFind(key); it != m_addedItemsSharingKey.constEnd() && it.key() == key;
+         ++it) {
+        if (it.value()->checkState() != Qt::Checked)
+            return false;
+    }
+    return true;
 }
 
 // Added rows get their state before they enter the model, so adding one
@@ -84,8 +93,9 @@ QVector<std::shared_ptr<CInstrumentDetail>> CStockTreeWidget::getAddStockDetailL
 {
     QVector<std::shared_ptr<CInstrumentDetail>> records;
     const DataCenter *center = CManualSingletonT<DataCenter>::instance();
+    // An instrument is asked for while every row that stands for it is checked.
     for (auto it = d->m_addedItems.constBegin(); it != d->m_addedItems.constEnd(); ++it) {
-        if (it.value()->checkState() != Qt::Checked)
+        if (it.value()->checkState() != Qt::Checked || !d->earlierRowsChecked(it.key()))
             continue;
         if (std::shared_ptr<CInstrumentDetail> record = center->getInstrument(it.key().toUtf8().toStdString()))
             records.append(std::move(record));
@@ -95,15 +105,18 @@ QVector<std::shared_ptr<CInstrumentDetail>> CStockTreeWidget::getAddStockDetailL
 
 void CStockTreeWidget::clearAddItem()
 {
-    if (d->m_model)
-        StockTreeAddedRows::removeRows(d->m_model, d->m_addedItems);
-    d->m_addedItems.clear();
+    if (d->m_model) {
+        QList<CSuppleDialogTreeItem *> rows;
+        d->forEachAddedItem([&rows](CSuppleDialogTreeItem *item) { rows.append(item); });
+        StockTreeAddedRows::removeRows(d->m_model, rows);
+    }
+    d->forgetAddedItems();
 }
 
 void CStockTreeWidget::clearAddData()
 {
     if (d->m_model)
-        StockTreeAddedRows::removeRows(d->m_model, d->m_addedData);
+        StockTreeAddedRows::removeRows(d->m_model, d->m_addedData.values());
     d->m_addedData.clear();
 }
 

@@ -222,7 +222,7 @@ void CStockTreeWidget::createTree()
                 engine.childrenAreNewAndUnchecked(category.parent());
         }
 
-        d->m_marketItems.insert(key, market);
+        d->insertMarket(key, market);
         d->m_model->appendRow(market);
     }
 

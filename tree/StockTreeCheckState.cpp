@@ -87,10 +87,8 @@ void CStockTreeWidget::slotItemChanged(QStandardItem *changed)
 void CStockTreeWidget::checkAll()
 {
     asOneChange(d->m_model, [this] {
-        for (CSuppleDialogTreeItem *market : qAsConst(d->m_marketItems))
-            market->checkedAll();
-        for (CSuppleDialogTreeItem *item : qAsConst(d->m_addedItems))
-            item->checkedAll();
+        d->forEachMarket([](CSuppleDialogTreeItem *market) { market->checkedAll(); });
+        d->forEachAddedItem([](CSuppleDialogTreeItem *item) { item->checkedAll(); });
         for (CSuppleDialogTreeItem *item : qAsConst(d->m_addedData))
             item->checkedAll();
         if (d->m_hasHistoryContracts && d->m_historyRoot)
@@ -101,10 +99,8 @@ void CStockTreeWidget::checkAll()
 void CStockTreeWidget::unCheckAll()
 {
     asOneChange(d->m_model, [this] {
-        for (CSuppleDialogTreeItem *market : qAsConst(d->m_marketItems))
-            market->unCheckedAll();
-        for (CSuppleDialogTreeItem *item : qAsConst(d->m_addedItems))
-            item->unCheckedAll();
+        d->forEachMarket([](CSuppleDialogTreeItem *market) { market->unCheckedAll(); });
+        d->forEachAddedItem([](CSuppleDialogTreeItem *item) { item->unCheckedAll(); });
         for (CSuppleDialogTreeItem *item : qAsConst(d->m_addedData))
             item->unCheckedAll();
         if (d->m_hasHistoryContracts && d->m_historyRoot)
@@ -139,7 +135,7 @@ void CStockTreeWidget::setItemChecked(QVector<QString> &keys)
     for (const QString &key : qAsConst(keys)) {
         CSuppleDialogTreeItem *item = TreeNodes::create(key, Qt::Checked);
         rows.append(item);
-        d->m_addedItems.insert(key.section(QLatin1Char(' '), 0, 0), item);
+        d->insertAddedItem(key.section(QLatin1Char(' '), 0, 0), item);
     }
     model->appendTopLevelRows(rows);
 }

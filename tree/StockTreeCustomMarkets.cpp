@@ -29,7 +29,7 @@ void CStockTreeWidget::setCustomMarkets(const QStringList &markets)
             text += QLatin1Char(' ') + QString::fromUtf8(StockTreeTexts::kWindName);
 
         CSuppleDialogTreeItem *node = TreeNodes::create(text);
-        d->m_marketItems.insert(code, node);
+        d->insertMarket(code, node);
         d->m_model->appendRow(node);
     }
     showModel();

@@ -33,9 +33,13 @@ void StockTreeHistoryNode::showHistoryContracts(QStandardItemModel *model, bool 
 {
     m_hasHistoryContracts = true;
 
-    // A node from an earlier call that never reached a model is not shown
-    // anywhere and nothing else will free it.
-    discardHistoryRoot();
+    // One node at a time: a node that the model shows is rebuilt in its own
+    // row, so the request and the bulk checks always follow the node the user
+    // sees. A node from an earlier call that never reached a model is not
+    // shown anywhere and nothing else will free it.
+    const int shownRow = model && m_historyRoot && m_historyRoot->model() == model ? m_historyRoot->row() : -1;
+    if (shownRow < 0)
+        discardHistoryRoot();
     m_historyRoot = TreeNodes::create(QString::fromUtf8(StockTreeTexts::kHistoryRoot));
 
     const auto reader = std::make_unique<Configuration>(StockTreeTexts::kHistoryContractsFile, true);
@@ -52,8 +56,12 @@ void StockTreeHistoryNode::showHistoryContracts(QStandardItemModel *model, bool 
         TreeNodes::appendUnder(m_historyRoot, section);
     }
 
-    if (model)
+    if (shownRow >= 0) {
+        model->removeRow(shownRow);
+        model->insertRow(shownRow, m_historyRoot);
+    } else if (model) {
         model->appendRow(m_historyRoot);
+    }
 }
 
 bool StockTreeHistoryNode::anyContractChecked(bool showInstruments) const

@@ -22,7 +22,8 @@ public:
 
     /**
      * Makes the node anew from the contracts file (sections only with
-     * @p showInstruments) and appends it to @p model, if there is one.
+     * @p showInstruments): in the row of the node that @p model shows, or
+     * appended to @p model, if there is one.
      */
     void showHistoryContracts(QStandardItemModel *model, bool showInstruments);
     /** Whether a contract is checked (the node itself, without instruments). */

@@ -4,6 +4,8 @@
 #include <QtCore/QMap>
 #include <QtCore/QString>
 
+#include <vector>
+
 namespace TC {
 
 class CSuppleDialogTreeItem;
@@ -22,8 +24,39 @@ public:
     /** The display name of market @p code, or an empty string; a look-up only. */
     QString marketName(const QString &code) const { return m_marketNames.value(code); }
 
-    /** Market key (or custom market code) to its top-level node. */
+    /**
+     * Records @p node as the market of @p key. A node already there keeps its
+     * row and stays a market for the bulk checks: two lists of the host can
+     * meet in one key (HKEX and HKIF), and a custom list can name a code twice.
+     */
+    void insertMarket(const QString &key, CSuppleDialogTreeItem *node)
+    {
+        const auto earlier = m_marketItems.constFind(key);
+        if (earlier != m_marketItems.constEnd())
+            m_marketsSharingKey.push_back(earlier.value());
+        m_marketItems.insert(key, node);
+    }
+
+    /** Every market node: those of m_marketItems in key order, then those whose key a later one took. */
+    template <typename Visit>
+    void forEachMarket(Visit visit) const
+    {
+        for (CSuppleDialogTreeItem *market : m_marketItems)
+            visit(market);
+        for (CSuppleDialogTreeItem *market : m_marketsSharingKey)
+            visit(market);
+    }
+
+    void forgetMarkets()
+    {
+        m_marketItems.clear();
+        m_marketsSharingKey.clear();
+    }
+
+    /** Market key (or custom market code) to its top-level node, the latest under the key. */
     QMap<QString, CSuppleDialogTreeItem *> m_marketItems;
+    /** Market nodes whose key a later node took, in the order they were replaced. */
+    std::vector<CSuppleDialogTreeItem *> m_marketsSharingKey;
     /** Market key to display name, copied from the host once. */
     QMap<QString, QString> m_marketNames;
 };

@@ -171,4 +171,21 @@ void FloorSubject::setItemChecked(QVector<QString> &keys)
     keys = left;
 }
 
+void FloorSubject::addContractsNode(const Sections &sections)
+{
+    QStandardItem *root = createItem(contractsRootText());
+    QList<QStandardItem *> sectionRows;
+    sectionRows.reserve(sections.size());
+    for (const auto &section : sections) {
+        QStandardItem *node = createItem(section.first);
+        QList<QStandardItem *> contracts;
+        for (const QString &code : section.second)
+            contracts << createItem(code);
+        node->appendRows(contracts);
+        sectionRows << node;
+    }
+    root->appendRows(sectionRows);
+    m_model->appendRow(root);
+}
+
 } // namespace Bench

@@ -61,4 +61,9 @@ void ModuleSubject::setItemChecked(QVector<QString> &keys)
     m_tree->setItemChecked(keys);
 }
 
+void ModuleSubject::addContractsNode(const Sections &)
+{
+    m_tree->addItemFutContracts();
+}
+
 } // namespace Bench

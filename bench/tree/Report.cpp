@@ -10,13 +10,6 @@
 
 namespace Bench {
 
-namespace {
-
-const QString kModule = QStringLiteral("module");
-const QString kBatched = QStringLiteral("batched floor");
-const QString kFloor = QStringLiteral("floor");
-const QString kTreeWidget = QStringLiteral("QTreeWidget");
-
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -25,6 +18,13 @@ double median(std::vector<double> values)
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+namespace {
+
+const QString kModule = QStringLiteral("module");
+const QString kBatched = QStringLiteral("batched floor");
+const QString kFloor = QStringLiteral("floor");
+const QString kTreeWidget = QStringLiteral("QTreeWidget");
 
 using Row = std::map<QString, Sample>;
 

@@ -7,6 +7,9 @@ class QTextStream;
 
 namespace Bench {
 
+/** The median of @p values, or -1 for none. */
+double median(std::vector<double> values);
+
 /** Per size: the call times with the module's ratios to the batched floor, then the event times. */
 void printTables(const Results &results, QTextStream &out);
 

@@ -125,7 +125,7 @@ bool runSize(int size, const RunSettings &settings, Results &results)
     bool shown = false;
     bool passed = true;
     for (const Scenario &scenario : scenarios()) {
-        if (!wanted(scenario, settings.rows))
+        if (!wanted(scenario, settings.rows) || (scenario.ownData && (!settings.wideShapes || size != settings.smallestSize)))
             continue;
         if (!scenario.beforeShow && !shown) {
             showAll(contexts);

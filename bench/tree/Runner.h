@@ -26,6 +26,8 @@ struct RunSettings
     double budgetMs = 4000;  // per row and subject; at least one run is made
     QStringList subjects;
     QStringList rows;  // run the rows whose names start with one of these; empty: all
+    bool wideShapes = false;  // run the rows with data shapes of their own
+    int smallestSize = 0;     // ... at this size only
 };
 
 /** Subject name under which the rows that measure one part of the build alone are kept. */

@@ -55,6 +55,7 @@ struct Scenario
     int repeat = 1;           // runs: tcbench's --repeat times this
     bool beforeShow = false;  // runs while the widgets are hidden (the build)
     bool alone = false;       // measures one part of the work once per round, not each subject
+    bool ownData = false;     // brings its own data shape: runs with --wide-shapes, at the smallest size only
     std::function<void(Context &)> setUp;
     std::function<void(Context &)> prepare;
     std::function<void(Context &)> run;

@@ -6,6 +6,7 @@
 #include "StateCheck.h"
 #include "SyntheticMarket.h"
 #include "TreeSubject.h"
+#include "WideShapes.h"
 
 #include <CItemViewHitTest.h>
 
@@ -193,6 +194,8 @@ std::vector<Scenario> scenarios()
 
     for (const Scenario &part : buildParts())
         list.push_back(part);
+    for (const Scenario &wide : wideShapes())
+        list.push_back(wide);
     return list;
 }
 

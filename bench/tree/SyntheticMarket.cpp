@@ -1,6 +1,7 @@
 #include "SyntheticMarket.h"
 
 #include <CMarketDataStore.h>
+#include <CMarketNameConfig.h>
 #include <StockListQuery.h>
 #include <StockTypeCenter.h>
 #include <StringConvert.h>
@@ -79,7 +80,14 @@ QString marketName(const char *key)
         if (qstrcmp(m.key, key) == 0)
             return QString::fromUtf8(m.name);
     }
-    return QString();
+    // Markets of another data set (bench/tree/WideShapes.cpp): the host's table.
+    const CMarketNameConfig *names = getMarketNameConfig();
+    return names ? names->getDataMap().value(QString::fromLatin1(key)) : QString();
+}
+
+QString contractsRootText()
+{
+    return QString::fromUtf8("过期/退市/申万指数合约");
 }
 
 void loadSyntheticMarkets(int instruments)

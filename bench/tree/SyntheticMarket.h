@@ -34,6 +34,9 @@ QString categoryText(int category);
 /** Display names of the markets, as the host's name table holds them. */
 QString marketName(const char *key);
 
+/** Text of the expired-contracts node's root, as the module shows it. */
+QString contractsRootText();
+
 /** Texts of the rows, in build order, under one market ("SH") and category (0..2, or -1 for flat markets). */
 QStringList instrumentTexts(const char *market, int category);
 

@@ -2,7 +2,9 @@
 #define TC_BENCH_TREESUBJECT_H
 
 #include <QtCore/QModelIndex>
+#include <QtCore/QPair>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVector>
 
 class QTreeView;
@@ -37,6 +39,15 @@ public:
     virtual void setAllChildren(const QModelIndex &index, bool checked) = 0;
     /** Checks the rows whose texts are keys; unknown keys become checked top-level rows. */
     virtual void setItemChecked(QVector<QString> &keys) = 0;
+
+    /** Sections of the expired-contracts node: each a name and its contract codes. */
+    using Sections = QVector<QPair<QString, QStringList>>;
+    /**
+     * Appends the expired-contracts node with @p sections as the last
+     * top-level row. The module reads them from the contracts file, which
+     * holds exactly these sections; the others make the same rows.
+     */
+    virtual void addContractsNode(const Sections &sections) = 0;
 
     /** The row of the market shown as @p name, or of one of its categories (0 to 2). */
     QModelIndex find(const QString &market, int category = -1) const;

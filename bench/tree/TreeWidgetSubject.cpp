@@ -144,4 +144,21 @@ void TreeWidgetSubject::setItemChecked(QVector<QString> &keys)
     keys = left;
 }
 
+void TreeWidgetSubject::addContractsNode(const Sections &sections)
+{
+    QTreeWidgetItem *root = createItem(contractsRootText());
+    QList<QTreeWidgetItem *> sectionRows;
+    sectionRows.reserve(sections.size());
+    for (const auto &section : sections) {
+        QTreeWidgetItem *node = createItem(section.first);
+        QList<QTreeWidgetItem *> contracts;
+        for (const QString &code : section.second)
+            contracts << createItem(code);
+        node->addChildren(contracts);
+        sectionRows << node;
+    }
+    root->addChildren(sectionRows);
+    m_tree->addTopLevelItem(root);
+}
+
 } // namespace Bench

@@ -25,6 +25,7 @@ public:
     void unCheckAll() override;
     void setAllChildren(const QModelIndex &index, bool checked) override;
     void setItemChecked(QVector<QString> &keys) override;
+    void addContractsNode(const Sections &sections) override;
 
 private:
     void fill();

@@ -8,6 +8,7 @@
 //
 //   tcbench [--sizes 2000,20000,200000] [--repeat 5] [--csv file]
 //           [--subjects "module,batched floor,floor,QTreeWidget"] [--rows "build;checkAll;..."]
+//           [--wide-shapes]
 //
 // Under valgrind --tool=callgrind --instr-atstart=no it counts the
 // instructions of each row instead (scripts/run-bench-callgrind.sh).
@@ -15,6 +16,7 @@
 #include "Measure.h"
 #include "Report.h"
 #include "Runner.h"
+#include "WideShapes.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QTextStream>
@@ -48,23 +50,31 @@ int main(int argc, char **argv)
     const QCommandLineOption rows(QStringLiteral("rows"),
                                   QStringLiteral("Only the rows whose names start with one of these (separated by ';')."),
                                   QStringLiteral("list"));
-    parser.addOptions({sizes, repeat, subjects, csv, rows});
+    const QCommandLineOption wide(QStringLiteral("wide-shapes"),
+                                  QStringLiteral("Also the rows of many parents of one child each (at the smallest size)."));
+    parser.addOptions({sizes, repeat, subjects, csv, rows, wide});
     parser.process(app);
 
     Bench::RunSettings settings;
     settings.repeat = qMax(1, parser.value(repeat).toInt());
     settings.subjects = parser.value(subjects).split(QLatin1Char(','), Qt::SkipEmptyParts);
     settings.rows = parser.value(rows).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    settings.wideShapes = parser.isSet(wide);
+
+    const QStringList sizeList = parser.value(sizes).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &size : sizeList)
+        settings.smallestSize = settings.smallestSize ? qMin(settings.smallestSize, size.toInt()) : size.toInt();
 
     Bench::Results results;
     bool passed = true;
-    for (const QString &size : parser.value(sizes).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString &size : sizeList)
         passed = Bench::runSize(size.toInt(), settings, results) && passed;
     if (!Bench::underCallgrind()) {
         QTextStream out(stdout);
         Bench::printTables(results, out);
         Bench::printBuildParts(results, out);
         Bench::printTargets(results, out);
+        Bench::printWideShapes(results, out);
         if (!parser.value(csv).isEmpty())
             Bench::writeCsv(results, parser.value(csv));
     }

@@ -56,11 +56,11 @@ void describe(const Node *node, int depth, QStringList &lines)
     lines << line(depth, node->state, node->text, node->hasData, node->data);
     bool mirrors = true;
     for (const Node *child : node->children)
-        mirrors = mirrors && child->isRow;
+        mirrors = mirrors && child->parent == node;
     if (!mirrors)
         lines << QStringLiteral("!! child list does not mirror the rows");
     for (const Node *child : node->children) {
-        if (child->isRow)
+        if (child->parent == node)
             describe(child, depth + 1, lines);
     }
 }
@@ -364,19 +364,25 @@ QString Run::clickCheckBox(QStandardItem *item)
     return QString();
 }
 
-QString Run::step()
+Target Run::pickNode()
 {
     const std::vector<Node *> nodes = m_reference->nodes();
     const std::vector<QStandardItem *> items = widgetNodes();
-    if (nodes.size() != items.size())
-        return QStringLiteral("node counts differ before the step");
     Target target;
-    if (!nodes.empty()) {
+    if (!nodes.empty() && nodes.size() == items.size()) {
         const unsigned picked = m_choices.below(unsigned(nodes.size()));
         target.node = nodes[picked];
         target.item = dynamic_cast<TC::CSuppleDialogTreeItem *>(items[picked]);
         target.where = QStringLiteral(" on node %1 \"%2\"").arg(picked).arg(target.node->text);
     }
+    return target;
+}
+
+QString Run::step()
+{
+    if (m_reference->nodes().size() != widgetNodes().size())
+        return QStringLiteral("node counts differ before the step");
+    const Target target = pickNode();
 
     // An operation by weight, among those that the tree can take now.
     unsigned total = 0;

@@ -116,6 +116,8 @@ public:
     QString clickCheckBox(QStandardItem *item);
     /** Whether the consistency rule must hold from now on (until false, or a build makes it hold again). */
     void setConsistent(bool consistent) { m_consistent = consistent; }
+    /** A node of the tree, the same in the reference and in the widget (none in an empty tree). */
+    Target pickNode();
     /** A new unchecked, checkable node that is no row of any model; the run owns it. */
     TC::CSuppleDialogTreeItem *outsideNode(const QString &text);
 

@@ -290,6 +290,39 @@ QString appendToChildListOnly(Run &run, const Target &target)
     return QString();
 }
 
+const Node *topOf(const Node *node)
+{
+    while (node->parent)
+        node = node->parent;
+    return node;
+}
+
+bool isAncestorOrSelf(const Node *ancestor, const Node *node)
+{
+    for (; node; node = node->parent) {
+        if (node == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// A host appends a node of the tree to another node's child list as well:
+// the rules walk it there too, and it is still a row of its own parent. Only
+// within one top-level row, which goes as a whole: an entry must not outlive
+// its node; and never an ancestor, which would make the walks endless.
+QString appendNodeToAnotherList(Run &run, const Target &target)
+{
+    const Target entry = run.pickNode();
+    if (isAncestorOrSelf(entry.node, target.node) || entry.node->parent == target.node
+        || topOf(entry.node) != topOf(target.node))
+        return QString();
+    run.note(QStringLiteral("appendChild(\"%1\") of a row elsewhere").arg(entry.node->text) + target.where);
+    run.reference().appendToChildListAgain(target.node, entry.node);
+    target.item->appendChild(entry.item);
+    run.setConsistent(false);
+    return QString();
+}
+
 // --- the search: it changes no check state; checking its results does ------------
 
 QString setSearchText(Run &run, const Target &)
@@ -338,6 +371,7 @@ const std::vector<Operation> &operations()
         {"setText", 10, true, setText},
         {"setData", 10, true, setData},
         {"appendChild without a row", 2, true, appendToChildListOnly},
+        {"appendChild of a row elsewhere", 2, true, appendNodeToAnotherList},
     };
     return table;
 }

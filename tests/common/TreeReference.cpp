@@ -75,7 +75,7 @@ void Tree::markInModel(Node *node)
 {
     node->inModel = true;
     for (Node *child : node->children) {
-        if (child->isRow)
+        if (child->parent == node)
             markInModel(child);
     }
 }
@@ -83,9 +83,13 @@ void Tree::markInModel(Node *node)
 Node *Tree::appendToChildListOnly(Node *parent, const QString &text)
 {
     Node *node = create(text);
-    node->isRow = false;
     parent->children.push_back(node);
     return node;
+}
+
+void Tree::appendToChildListAgain(Node *parent, Node *entry)
+{
+    parent->children.push_back(entry);
 }
 
 void Tree::appendTop(Node *node)
@@ -211,6 +215,32 @@ void Tree::emptyModel()
         node->inModel = false;
     m_top.clear();
     m_addedItems.clear();
+    m_marketsSharingKey.clear();
+    m_addedItemsSharingKey.clear();
+}
+
+void Tree::insertMarket(const QString &key, Node *node)
+{
+    if (Node *earlier = m_marketItems.value(key))
+        m_marketsSharingKey.push_back(earlier);
+    m_marketItems.insert(key, node);
+}
+
+void Tree::insertAddedItem(const QString &key, Node *node)
+{
+    if (Node *earlier = m_addedItems.value(key))
+        m_addedItemsSharingKey.insert(key, earlier);
+    m_addedItems.insert(key, node);
+}
+
+bool Tree::allSharingKeyChecked(const QString &key) const
+{
+    for (auto it = m_addedItemsSharingKey.constFind(key); it != m_addedItemsSharingKey.constEnd() && it.key() == key;
+         ++it) {
+        if (it.value()->state != kChecked)
+            return false;
+    }
+    return true;
 }
 
 void Tree::clear()
@@ -290,7 +320,7 @@ void Tree::createTree()
                     appendUnder(parent, create(text));
             }
         }
-        m_marketItems.insert(key, market);
+        insertMarket(key, market);
         appendTop(market);
     }
     if (m_hasHistoryContracts)
@@ -302,7 +332,11 @@ void Tree::checkAll()
 {
     for (Node *node : qAsConst(m_marketItems))
         checkedAll(node);
+    for (Node *node : m_marketsSharingKey)
+        checkedAll(node);
     for (Node *node : qAsConst(m_addedItems))
+        checkedAll(node);
+    for (Node *node : qAsConst(m_addedItemsSharingKey))
         checkedAll(node);
     for (Node *node : qAsConst(m_addedData))
         checkedAll(node);
@@ -314,7 +348,11 @@ void Tree::unCheckAll()
 {
     for (Node *node : qAsConst(m_marketItems))
         unCheckedAll(node);
+    for (Node *node : m_marketsSharingKey)
+        unCheckedAll(node);
     for (Node *node : qAsConst(m_addedItems))
+        unCheckedAll(node);
+    for (Node *node : qAsConst(m_addedItemsSharingKey))
         unCheckedAll(node);
     for (Node *node : qAsConst(m_addedData))
         unCheckedAll(node);
@@ -334,7 +372,7 @@ void Tree::setItemChecked(QVector<QString> &keys)
     for (const QString &key : qAsConst(keys)) {
         Node *node = create(key, kChecked);
         appendTop(node);
-        m_addedItems.insert(firstWord(key), node);
+        insertAddedItem(firstWord(key), node);
     }
 }
 
@@ -418,7 +456,8 @@ QStringList Tree::getAddStockDetailKeys() const
     QStringList keys;
     const DataCenter *center = CManualSingletonT<DataCenter>::instance();
     for (auto it = m_addedItems.constBegin(); it != m_addedItems.constEnd(); ++it) {
-        if (it.value()->state == kChecked && center->getInstrument(it.key().toUtf8().toStdString()))
+        if (it.value()->state == kChecked && allSharingKeyChecked(it.key())
+            && center->getInstrument(it.key().toUtf8().toStdString()))
             keys << it.key();
     }
     return keys;
@@ -429,8 +468,11 @@ void Tree::clearAddItem()
     if (m_hasModel) {
         for (Node *node : qAsConst(m_addedItems))
             removeTop(node);
+        for (Node *node : qAsConst(m_addedItemsSharingKey))
+            removeTop(node);
     }
     m_addedItems.clear();
+    m_addedItemsSharingKey.clear();
 }
 
 void Tree::clearAddData()
@@ -455,7 +497,7 @@ void Tree::setCustomMarkets(const QStringList &codes)
         if (code == QLatin1String("WI"))
             text += QLatin1Char(' ') + QString::fromUtf8("WIND指数");
         Node *node = create(text);
-        m_marketItems.insert(code, node);
+        insertMarket(code, node);
         appendTop(node);
     }
 }
@@ -463,6 +505,8 @@ void Tree::setCustomMarkets(const QStringList &codes)
 void Tree::addItemFutContracts()
 {
     m_hasHistoryContracts = true;
+    // One node at a time: a node already shown is replaced in its row.
+    Node *shown = m_historyRoot && m_historyRoot->inModel ? m_historyRoot : nullptr;
     m_historyRoot = create(QString::fromUtf8("过期/退市/申万指数合约"));
     Configuration reader("../config/HistoryContracts.ini", true);
     reader.load(std::string());
@@ -476,8 +520,13 @@ void Tree::addItemFutContracts()
             appendUnder(section, create(code));
         appendUnder(m_historyRoot, section);
     }
-    if (m_hasModel)
+    if (shown) {
+        markInModel(m_historyRoot);
+        *std::find(m_top.begin(), m_top.end(), shown) = m_historyRoot;
+        shown->inModel = false;
+    } else if (m_hasModel) {
         appendTop(m_historyRoot);
+    }
 }
 
 bool Tree::reqHistoryFutContracts() const
@@ -489,7 +538,7 @@ bool Tree::reqHistoryFutContracts() const
     // The request reads the rows, not the child lists.
     for (const Node *section : m_historyRoot->children) {
         for (const Node *contract : section->children) {
-            if (section->isRow && contract->isRow && contract->state == kChecked)
+            if (section->parent == m_historyRoot && contract->parent == section && contract->state == kChecked)
                 return true;
         }
     }
@@ -501,11 +550,11 @@ void Tree::fillHistroyFutContractsParam(HistoryRequest &request) const
     if (!m_hasHistoryContracts || !m_historyRoot)
         return;
     for (const Node *section : m_historyRoot->children) {
-        if (!section->isRow)
+        if (section->parent != m_historyRoot)
             continue;
         std::vector<std::string> codes;
         for (const Node *contract : section->children) {
-            if (contract->isRow && contract->state == kChecked)
+            if (contract->parent == section && contract->state == kChecked)
                 codes.push_back(contract->text.toUtf8().toStdString());
         }
         if (codes.empty())
@@ -524,7 +573,7 @@ std::vector<Node *> Tree::nodes() const
         stack.pop_back();
         result.push_back(node);
         for (auto child = node->children.rbegin(); child != node->children.rend(); ++child) {
-            if ((*child)->isRow)
+            if ((*child)->parent == node)
                 stack.push_back(*child);
         }
     }

@@ -29,9 +29,8 @@ struct Node
     QString data;  // the value under Qt::UserRole + 1, if set
     bool hasData = false;
     Node *parent = nullptr;
-    std::vector<Node *> children;  // the child list; also the rows, but for entries that are no row
+    std::vector<Node *> children;  // the child list; its entries whose parent is this node are the rows
     bool inModel = false;  // changes of nodes outside the model reach no handler
-    bool isRow = true;     // false for an entry of a child list that is no row of the model
 };
 
 /** What a history request would receive: markets and their checked contracts. */
@@ -88,6 +87,8 @@ public:
     void setData(Node *node, const QString &data);
     /** An unchecked node appended to @p parent's child list only: no row, no parent, no model. */
     Node *appendToChildListOnly(Node *parent, const QString &text);
+    /** @p entry, a node somewhere in the tree, appended to @p parent's child list once more. */
+    void appendToChildListAgain(Node *parent, Node *entry);
     /** While the host holds the model's signals no change reaches the handler. */
     void setSignalsHeld(bool held) { m_signalsHeld = held; }
 
@@ -109,6 +110,11 @@ private:
     void setChildrenThenItem(Node *node, int state);
     void createTree();
     void emptyModel();
+    // A later node under a key keeps the map's place; the earlier one is
+    // still shown and still reached by the bulk checks and the clears.
+    void insertMarket(const QString &key, Node *node);
+    void insertAddedItem(const QString &key, Node *node);
+    bool allSharingKeyChecked(const QString &key) const;
 
     std::vector<std::unique_ptr<Node>> m_pool;
     std::vector<Node *> m_top;
@@ -117,6 +123,8 @@ private:
     QMap<QString, QString> m_marketNames;
     QMap<QString, Node *> m_addedItems;
     QMap<QString, Node *> m_addedData;
+    std::vector<Node *> m_marketsSharingKey;
+    QMultiMap<QString, Node *> m_addedItemsSharingKey;
     bool m_hasHistoryContracts = false;
     Node *m_historyRoot = nullptr;
     int m_filterType = 0;

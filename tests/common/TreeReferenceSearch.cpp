@@ -11,7 +11,7 @@ namespace {
 bool hasRows(const Node *node)
 {
     for (const Node *child : node->children) {
-        if (child->isRow)
+        if (child->parent == node)
             return true;
     }
     return false;
@@ -62,7 +62,7 @@ std::vector<Node *> Tree::searchResults(const QString &text) const
         if (shown && !isGroup(visit.node))
             results.push_back(visit.node);
         for (auto it = visit.node->children.rbegin(); it != visit.node->children.rend(); ++it) {
-            if ((*it)->isRow)
+            if ((*it)->parent == visit.node)
                 stack.push_back({*it, shown});
         }
     }

@@ -43,7 +43,7 @@ private slots:
     void everyBuildReAddsTheNodeUnchecked();
     void emptyingWithoutBuildSwitchesTheRequestOff_data();
     void emptyingWithoutBuildSwitchesTheRequestOff();
-    void aSecondCallAddsANewerNode();
+    void aSecondCallRebuildsTheNodeInItsRow();
     void nodesThatNeverReachAModelAreFreed();
 
 private:
@@ -244,21 +244,34 @@ void HistoryContractsTest::emptyingWithoutBuildSwitchesTheRequestOff()
     QVERIFY(m_tree->reqHistoryFutContracts());
 }
 
-void HistoryContractsTest::aSecondCallAddsANewerNode()
+void HistoryContractsTest::aSecondCallRebuildsTheNodeInItsRow()
 {
+    // One node at a time: a second call reads the file anew into the node's
+    // own row, so the request always follows the node that the user sees.
     makeTree();
     m_tree->addItemFutContracts();
-    QStandardItem *older = lastRow(m_model);
-    m_tree->addItemFutContracts();
-    QCOMPARE(topLevelTexts(m_model, m_model->rowCount() - 2), (QStringList{u(kRootText), u(kRootText)}));
-    older->setCheckState(Qt::Checked);
-    QVERIFY(!m_tree->reqHistoryFutContracts());
-    lastRow(m_model)->child(0)->setCheckState(Qt::Checked);
+    const int row = m_model->rowCount() - 1;
+    m_tree->addData(QStringLiteral("d"), false);
+    showForClicks(*m_tree);
+    clickCheckBox(view(*m_tree), find(m_model, {u(kRootText), QStringLiteral("DCE"), QStringLiteral("m2401")}));
     QVERIFY(m_tree->reqHistoryFutContracts());
-    // checkAll reaches the newer node through the widget, the older one not at all.
+
+    m_file->write("[dce]\nstocklist=m2405\n");
+    m_tree->addItemFutContracts();
+    QCOMPARE(topLevelTexts(m_model, row), (QStringList{u(kRootText), QStringLiteral("d")}));
+    QCOMPARE(outlineOf(m_model->item(row)), u("[ ] 过期/退市/申万指数合约\n  [ ] DCE\n    [ ] m2405"));
+    QVERIFY(!m_tree->reqHistoryFutContracts());
+
+    clickCheckBox(view(*m_tree), find(m_model, {u(kRootText), QStringLiteral("DCE"), QStringLiteral("m2405")}));
+    QVERIFY(m_tree->reqHistoryFutContracts());
+    RPCHistoryDataParamD param;
+    m_tree->fillHistroyFutContractsParam(param);
+    QCOMPARE(param.markets, std::vector<std::string>{"DCE"});
+    QCOMPARE(param.stockLists, std::vector<std::vector<std::string>>{{"m2405"}});
     m_tree->unCheckAll();
-    QCOMPARE(older->checkState(), Qt::Checked);
-    QCOMPARE(lastRow(m_model)->checkState(), Qt::Unchecked);
+    QCOMPARE(checkedPaths(m_model), QStringList{});
+    m_tree->checkAll();
+    QCOMPARE(outlineOf(m_model->item(row)), u("[x] 过期/退市/申万指数合约\n  [x] DCE\n    [x] m2405"));
 }
 
 void HistoryContractsTest::nodesThatNeverReachAModelAreFreed()

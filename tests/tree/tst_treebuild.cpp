@@ -197,14 +197,14 @@ void TreeBuildTest::marketKeysAreTranslatedExactly()
 [ ] 小写
   [ ] al2501 沪铝)"));
 
-    // Markets are kept by key: of two lists with the same key the later one
-    // is the market that checkAll reaches.
+    // Markets are kept by key, and two lists with the same key are both
+    // markets: checkAll reaches each of them.
     tree.checkAll();
     QCOMPARE(outline(model(tree), 0), u(R"([x] 大商所
-[ ] 港期所
+[x] 港期所
 [x] 港期所
 [x] 中金所
-[ ] 上期所
+[x] 上期所
 [x] 上期所
 [x] 郑商所
 [x] 小写)"));

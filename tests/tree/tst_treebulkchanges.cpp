@@ -61,6 +61,7 @@ private slots:
     void appendingToAnEmptiedModelNestsNoChange();
     void hostCallFromItemChangedLeavesWhatItMade_data();
     void hostCallFromItemChangedLeavesWhatItMade();
+    void deepRowsOfTheHostGoWithTheTree();
 
 };
 
@@ -404,6 +405,40 @@ void TreeBulkChangesTest::hostCallFromItemChangedLeavesWhatItMade()
     m_tree->checkAll();
     twin.checkAll();
     QCOMPARE(outline(m_model), outline(model(twin)));
+}
+
+void TreeBulkChangesTest::deepRowsOfTheHostGoWithTheTree()
+{
+    // A chain of rows that a host hangs under a market, deeper than the
+    // model frees level by level: a check on its top reaches its end, and a
+    // reload and the widget's end free it (the sanitizer build checks that
+    // nothing leaks and nothing freed is read).
+    CSuppleDialogTreeItem *hk = node(m_model, {u("香港")});
+    CSuppleDialogTreeItem *last = hk;
+    for (int depth = 0; depth < 100; ++depth) {
+        auto *next = new CSuppleDialogTreeItem(QStringLiteral("level %1").arg(depth));
+        next->setCheckable(true);
+        last->appendRow(next);
+        last->appendChild(next);
+        last = next;
+    }
+    clickCheckBox(view(*m_tree), hk);
+    QCOMPARE(last->checkState(), Qt::Checked);
+    QSignalSpy reset(m_model, &QAbstractItemModel::modelReset);
+    m_tree->reload();
+    QCOMPARE(reset.count(), 1);
+    CStockTreeWidget twin;
+    QCOMPARE(outline(m_model), outline(model(twin)));
+
+    hk = node(m_model, {u("香港")});
+    last = hk;
+    for (int depth = 0; depth < 100; ++depth) {
+        auto *next = new CSuppleDialogTreeItem(QStringLiteral("level %1").arg(depth));
+        last->appendRow(next);
+        last->appendChild(next);
+        last = next;
+    }
+    dropTree();
 }
 
 QTEST_MAIN(TreeBulkChangesTest)

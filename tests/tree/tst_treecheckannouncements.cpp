@@ -50,8 +50,6 @@ private slots:
     void changedRowsAreAnnouncedOncePerRun_data();
     void changedRowsAreAnnouncedOncePerRun();
     void clickOnMarketAnnouncesItsRowsTogether();
-    void announcementsGoParentByParentInTreeOrder_data();
-    void announcementsGoParentByParentInTreeOrder();
     void shownViewRepaintsAfterABulkChange();
 };
 
@@ -86,6 +84,8 @@ void TreeCheckAnnouncementsTest::changedRowsAreAnnouncedOncePerRun()
     if (operation == QLatin1String("unCheckAll"))
         m_tree->checkAll();
     const QMap<const QStandardItem *, int> before = statesOf(m_model);
+    QHash<const QStandardItem *, int> places{{nullptr, 0}};
+    numberInPreOrder(m_model->invisibleRootItem(), places);
     QSignalSpy announced(m_model, &QAbstractItemModel::dataChanged);
     QSignalSpy itemChanged(m_model, &QStandardItemModel::itemChanged);
 
@@ -115,16 +115,36 @@ void TreeCheckAnnouncementsTest::changedRowsAreAnnouncedOncePerRun()
     }
     QVERIFY(!changed.empty());
 
+    // A row changed by a click or from code is announced first by the model
+    // itself; the engine's announcements follow, from the top of the tree
+    // down: the runs of one parent before those of the nodes below it and
+    // after those of the nodes before it, rows in order.
+    const int own = operation == QLatin1String("click") || operation == QLatin1String("partial") ? 1 : 0;
     std::set<Row> covered;
+    std::vector<std::pair<int, int>> order;  // parent's place in the tree, first row
+    QList<const QStandardItem *> rows;
     for (const QList<QVariant> &arguments : qAsConst(announced)) {
         const QModelIndex first = arguments.at(0).toModelIndex();
         const QModelIndex last = arguments.at(1).toModelIndex();
         QCOMPARE(first.parent(), last.parent());
         const QStandardItem *parent = m_model->itemFromIndex(first.parent());
-        for (int row = first.row(); row <= last.row(); ++row)
+        order.emplace_back(places.value(parent, -1), first.row());
+        for (int row = first.row(); row <= last.row(); ++row) {
             QVERIFY2(covered.insert({parent, row}).second, "a row was announced twice");
+            rows << m_model->itemFromIndex(first.sibling(row, 0));
+        }
     }
     QVERIFY2(covered == changed, "the announced rows are not exactly the changed rows");
+    for (size_t i = size_t(own) + 1; i < order.size(); ++i)
+        QVERIFY2(order[i - 1] < order[i], qPrintable(QStringLiteral("announcement %1 is out of tree order").arg(i)));
+    // Listeners hear of the engine's rows in the same order, and of the row
+    // that started it last: the engine is its first listener.
+    if (own)
+        rows.append(rows.takeFirst());
+    QList<const QStandardItem *> told;
+    for (const QList<QVariant> &arguments : qAsConst(itemChanged))
+        told << arguments.at(0).value<QStandardItem *>();
+    QCOMPARE(told, rows);
     // One announcement per run of rows: at most one per parent, plus the
     // model's own for a row changed by a click or from code.
     QVERIFY2(size_t(announced.count()) <= parents.size() + 1,
@@ -154,54 +174,6 @@ void TreeCheckAnnouncementsTest::clickOnMarketAnnouncesItsRowsTogether()
     QCOMPARE(itemChanged.at(1).at(0).value<QStandardItem *>(), hongKong->child(1));
     QCOMPARE(itemChanged.at(2).at(0).value<QStandardItem *>(), hongKong);
     QCOMPARE(outlineOf(hongKong), u("[x] 香港\n  [x] 00700 腾讯控股\n  [x] 09988 阿里巴巴"));
-}
-
-void TreeCheckAnnouncementsTest::announcementsGoParentByParentInTreeOrder_data()
-{
-    QTest::addColumn<QString>("operation");
-    QTest::newRow("checkAll") << QStringLiteral("checkAll");
-    QTest::newRow("unCheckAll after checkAll") << QStringLiteral("unCheckAll");
-    QTest::newRow("setItemChecked") << QStringLiteral("keys");
-}
-
-void TreeCheckAnnouncementsTest::announcementsGoParentByParentInTreeOrder()
-{
-    // A view or a host that follows the announcements sees the tree from the
-    // top down: the runs of one parent before those of the nodes below it and
-    // after those of the nodes before it, rows in order.
-    QFETCH(QString, operation);
-    if (operation == QLatin1String("unCheckAll"))
-        m_tree->checkAll();
-    QHash<const QStandardItem *, int> places{{nullptr, 0}};
-    numberInPreOrder(m_model->invisibleRootItem(), places);
-    QSignalSpy announced(m_model, &QAbstractItemModel::dataChanged);
-    QSignalSpy itemChanged(m_model, &QStandardItemModel::itemChanged);
-    if (operation == QLatin1String("checkAll")) {
-        m_tree->checkAll();
-    } else if (operation == QLatin1String("unCheckAll")) {
-        m_tree->unCheckAll();
-    } else {
-        QVector<QString> keys{u("09988 阿里巴巴"), QStringLiteral("SZ"), u("指数"), u("600000 浦发银行"),
-                              u("HSI2501 恒指2501")};
-        m_tree->setItemChecked(keys);
-    }
-    QVERIFY(announced.count() > 3);
-
-    std::vector<std::pair<int, int>> order;  // parent's place, first row
-    QList<const QStandardItem *> rows;
-    for (const QList<QVariant> &arguments : qAsConst(announced)) {
-        const QModelIndex first = arguments.at(0).toModelIndex();
-        const QModelIndex last = arguments.at(1).toModelIndex();
-        order.emplace_back(places.value(m_model->itemFromIndex(first.parent()), -1), first.row());
-        for (int row = first.row(); row <= last.row(); ++row)
-            rows << m_model->itemFromIndex(first.sibling(row, 0));
-    }
-    for (size_t i = 1; i < order.size(); ++i)
-        QVERIFY2(order[i - 1] < order[i], qPrintable(QStringLiteral("announcement %1 of %2 is out of order").arg(i).arg(order.size())));
-    QList<const QStandardItem *> told;
-    for (const QList<QVariant> &arguments : qAsConst(itemChanged))
-        told << arguments.at(0).value<QStandardItem *>();
-    QCOMPARE(told, rows);
 }
 
 namespace {
