@@ -132,6 +132,10 @@ void TreeViewTest::everyRowStateIsReadable()
     const QPoint onRow(rect.right() - 4, rect.center().y());
     const QPoint away(v->viewport()->width() - 4, v->viewport()->height() - 4);
     QVERIFY2(!v->indexAt(away).isValid(), "the view needs room below its rows");
+    // The clicks above left the pointer on a row: take it over this row and
+    // off it again, so the view's hover starts from a real pointer position.
+    movePointer(v->viewport(), onRow);
+    movePointer(v->viewport(), away);
     switch (state) {
     case RowState::Normal:
         movePointer(v->viewport(), away);

@@ -47,6 +47,7 @@ const char kItemViewSheet[] =
     " QTreeView::item, QListView::item { color: {text}; }"
     " QTreeView::item { height: 22px; }"
     " QTreeView::item:hover, QListView::item:hover { background: {row_hover}; }"
+    " QTreeView::branch:hover { background: {background}; }"
     " QTreeView::item:selected, QListView::item:selected, QTreeView::branch:selected"
     " { background: {row_selected}; color: {selected_text}; }"
     " QTreeView::item:selected:hover, QListView::item:selected:hover"
