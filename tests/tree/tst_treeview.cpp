@@ -132,8 +132,10 @@ void TreeViewTest::everyRowStateIsReadable()
     const QPoint onRow(rect.right() - 4, rect.center().y());
     const QPoint away(v->viewport()->width() - 4, v->viewport()->height() - 4);
     QVERIFY2(!v->indexAt(away).isValid(), "the view needs room below its rows");
-    // The clicks above left the pointer on a row: take it over this row and
-    // off it again, so the view's hover starts from a real pointer position.
+    // The window opens under the platform pointer (on the first row's branch)
+    // and Qt 6 hovers that row; a move to where the test pointer already is
+    // sends nothing. Take the pointer over this row and off it, so the hover
+    // follows a real pointer move on both majors.
     movePointer(v->viewport(), onRow);
     movePointer(v->viewport(), away);
     switch (state) {

@@ -39,7 +39,9 @@ QString themed(const char *sheet)
 // Item views: rows in every state keep their text readable, and the branch
 // area left of a selected row is painted like the row (not in the platform's
 // highlight colour). Hover tints only the item: QTreeView also marks the
-// branch of an open parent as hovered when the pointer is elsewhere.
+// branch of an open parent as hovered when the pointer is elsewhere, and Qt 6
+// fills a hovered row's branch area from the item's hover rule, so the
+// branch's hover state is styled explicitly (before its selected state).
 const char kItemViewSheet[] =
     "QTreeView, QListView { background: {background}; color: {text}; border: 1px solid {border};"
     " alternate-background-color: {title}; outline: 0; show-decoration-selected: 1;"
