@@ -61,13 +61,8 @@ bool wanted(const Scenario &scenario, const QStringList &rows)
 
 void showAll(std::vector<Context> &contexts)
 {
-    for (Context &c : contexts) {
-        QWidget *widget = c.subject->widget();
-        widget->resize(420, 900);
-        widget->show();
-        if (!QTest::qWaitForWindowExposed(widget))
-            std::fprintf(stderr, "the %s widget was not exposed\n", qUtf8Printable(c.subject->name()));
-    }
+    for (Context &c : contexts)
+        showSubject(*c.subject, false);
     settle();
 }
 
@@ -102,6 +97,17 @@ bool runOnce(const Scenario &scenario, Context &c, const QString &label, int siz
 }
 
 } // namespace
+
+void showSubject(TreeSubject &subject, bool settled)
+{
+    QWidget *widget = subject.widget();
+    widget->resize(420, 900);
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget))
+        std::fprintf(stderr, "the %s widget was not exposed\n", qUtf8Printable(subject.name()));
+    if (settled)
+        settle();
+}
 
 QString aloneSubject()
 {

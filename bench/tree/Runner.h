@@ -30,6 +30,11 @@ struct RunSettings
     int smallestSize = 0;     // ... at this size only
 };
 
+class TreeSubject;
+
+/** Shows @p subject's widget the way every subject is shown for the rows; then settles if @p settled. */
+void showSubject(TreeSubject &subject, bool settled = true);
+
 /** Subject name under which the rows that measure one part of the build alone are kept. */
 QString aloneSubject();
 

@@ -41,12 +41,7 @@ void rebuildShown(Context &c)
 {
     c.subject->destroy();
     c.subject->build();
-    QWidget *widget = c.subject->widget();
-    widget->resize(420, 900);
-    widget->show();
-    if (!QTest::qWaitForWindowExposed(widget))
-        std::fprintf(stderr, "the %s widget was not exposed\n", qUtf8Printable(c.subject->name()));
-    settle();
+    showSubject(*c.subject);
 }
 
 void restoreSynthetic(Context &c)

@@ -323,6 +323,68 @@ QString appendNodeToAnotherList(Run &run, const Target &target)
     return QString();
 }
 
+// --- a host that calls the tree back from inside the tree's own signals ---------------
+
+using Apply = QString (*)(Run &, const Target &);
+
+// One host call, picked at random, for a slot to make while a change is
+// being announced. The reference makes it after the change: the tree must
+// end as the change followed by the call.
+Apply pickHostCall(Run &run)
+{
+    static const Apply calls[] = {reload,         contractsOrClear, setCustomMarkets, unCheckAll,
+                                  setItemChecked, clearAdded,       addItem,          checkAll};
+    return pick(run.choices(), calls);
+}
+
+// A click (or checkAll) with a slot on the model's itemChanged or on
+// sigItemClicked that makes one host call from the first signal it gets.
+QString changeWithHostCallBack(Run &run, const Target &target)
+{
+    const bool onClicked = target.item && run.choices().chance(30);
+    const Apply call = pickHostCall(run);
+    QString failure;
+    bool called = false;
+    const auto callBack = [&] {
+        if (called)
+            return;
+        called = true;
+        run.note(QStringLiteral("  the host's slot calls back:"));
+        failure = call(run, target);
+    };
+    QMetaObject::Connection connection;
+    if (onClicked)
+        connection = QObject::connect(&run.tree(), &TC::CStockTreeWidget::sigItemClicked, callBack);
+    else if (run.model())
+        connection = QObject::connect(run.model(), &QStandardItemModel::itemChanged, callBack);
+    const QString hook = onClicked ? QStringLiteral(", host slot on sigItemClicked")
+                                   : QStringLiteral(", host slot on itemChanged");
+    if (target.item) {
+        // The reference takes the click first; the call comes inside the widget's click.
+        run.note(QStringLiteral("click") + hook + target.where);
+        run.reference().click(target.node);
+        const QString clicked = run.clickCheckBox(target.item);
+        if (!clicked.isEmpty())
+            failure = clicked;
+    } else {
+        run.note(QStringLiteral("checkAll") + hook);
+        run.reference().checkAll();
+        run.tree().checkAll();
+    }
+    QObject::disconnect(connection);
+    return failure;
+}
+
+QString clickWithHostCallBack(Run &run, const Target &target)
+{
+    return changeWithHostCallBack(run, target);
+}
+
+QString checkAllWithHostCallBack(Run &run, const Target &)
+{
+    return changeWithHostCallBack(run, Target());
+}
+
 // --- the search: it changes no check state; checking its results does ------------
 
 QString setSearchText(Run &run, const Target &)
@@ -372,6 +434,8 @@ const std::vector<Operation> &operations()
         {"setData", 10, true, setData},
         {"appendChild without a row", 2, true, appendToChildListOnly},
         {"appendChild of a row elsewhere", 2, true, appendNodeToAnotherList},
+        {"click, the host calls back", 8, true, clickWithHostCallBack},
+        {"checkAll, the host calls back", 4, false, checkAllWithHostCallBack},
     };
     return table;
 }

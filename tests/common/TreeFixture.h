@@ -89,6 +89,15 @@ inline void loadStandardData()
     setMarket("DF", {{"m2505", "豆粕2505", {}}});
 }
 
+/** "market:code" of each record, in order: what the host reads back. */
+inline QStringList namesOf(const QVector<std::shared_ptr<CInstrumentDetail>> &details)
+{
+    QStringList names;
+    for (const auto &d : details)
+        names << QString::fromStdString(d->marketCode + ":" + d->instrumentCode);
+    return names;
+}
+
 inline QString stateMark(Qt::CheckState s)
 {
     switch (s) {

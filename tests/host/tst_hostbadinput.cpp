@@ -40,18 +40,29 @@ QByteArray contentOf(Configuration &reader)
     return lines.join('\n');
 }
 
-// @p text as UTF-16 with a byte-order mark, written byte by byte.
-QByteArray utf16(const QString &text, bool littleEndian)
+// @p text with a byte-order mark, written byte by byte as UTF-16 (@p width 2)
+// or UTF-32 (@p width 4) in the given byte order.
+QByteArray wideText(const QString &text, int width, bool littleEndian)
 {
     QByteArray bytes;
-    auto put = [&](ushort unit) {
-        const char high = char(unit >> 8), low = char(unit & 0xff);
-        bytes.append(littleEndian ? low : high).append(littleEndian ? high : low);
+    auto put = [&](uint unit) {
+        for (int b = 0; b < width; ++b)
+            bytes.append(char(unit >> (8 * (littleEndian ? b : width - 1 - b))));
     };
     put(0xFEFF);
-    for (const QChar c : text)
-        put(c.unicode());
+    if (width == 2) {
+        for (const QChar c : text)
+            put(c.unicode());
+    } else {
+        for (const uint codePoint : text.toUcs4())
+            put(codePoint);
+    }
     return bytes;
+}
+
+QByteArray utf16(const QString &text, bool littleEndian)
+{
+    return wideText(text, 2, littleEndian);
 }
 
 const QRegularExpression &readerWarning()
@@ -144,6 +155,14 @@ void HostBadInputTest::damagedFilesKeepEverythingReadable_data()
         << QByteArray("SH=a,b\n申万=801010") << 0;
     QTest::newRow("UTF-16 big-endian with byte-order mark")
         << utf16(QString::fromUtf8("[SH]\nstocklist=a\n"), false) << QByteArray("SH=a") << 0;
+    QTest::newRow("UTF-16 with a character beyond the BMP, odd last byte dropped")
+        << utf16(QString::fromUtf8("[SH]\nstocklist=a𠀀\n"), true) + QByteArray(1, 'x')
+        << QByteArray("SH=a𠀀") << 0;
+    QTest::newRow("UTF-32 little-endian with byte-order mark")
+        << wideText(QString::fromUtf8("[申万]\nstocklist=801010,𠀀\n"), 4, true)
+        << QByteArray("申万=801010,𠀀") << 0;
+    QTest::newRow("UTF-32 big-endian with byte-order mark")
+        << wideText(QString::fromUtf8("[SH]\nstocklist=a\n"), 4, false) << QByteArray("SH=a") << 0;
     QTest::newRow("section line with no end keeps its keys")
         << QByteArray("[SH]\nstocklist=a\n[SZ\nstocklist=b\n[HK]\nstocklist=c\n")
         << QByteArray("SH=a\nSZ=b\nHK=c") << 1;

@@ -6,18 +6,6 @@
 using namespace TreeFixture;
 using TC::CStockTreeWidget;
 
-namespace {
-
-QStringList namesOf(const QVector<std::shared_ptr<CInstrumentDetail>> &details)
-{
-    QStringList names;
-    for (const auto &d : details)
-        names << QString::fromStdString(d->marketCode + ":" + d->instrumentCode);
-    return names;
-}
-
-} // namespace
-
 class TreeAddedEntriesTest : public QObject, public TreeSuite
 {
     Q_OBJECT

@@ -9,14 +9,6 @@ using namespace TreeFixture;
 
 namespace {
 
-QStringList namesOf(const QVector<std::shared_ptr<CInstrumentDetail>> &details)
-{
-    QStringList names;
-    for (const auto &d : details)
-        names << QString::fromStdString(d->marketCode + ":" + d->instrumentCode);
-    return names;
-}
-
 void collectRows(const QStandardItem *parent, QStringList &paths, const QString &prefix)
 {
     for (int r = 0; r < parent->rowCount(); ++r) {
