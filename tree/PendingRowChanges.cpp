@@ -109,11 +109,11 @@ void PendingRowChanges::announce(StockTreeModel &model)
         parents.emplace_back(run.parent ? run.parent->index() : QModelIndex());
     const unsigned resets = model.resets();
     for (size_t i = 0; i < runs.size(); ++i)
-        announceRun(model, runs[i], parents[i], resets);
+        announceRun(model, runs[i], parents[i], resets, runs.size());
 }
 
 void PendingRowChanges::announceRun(StockTreeModel &model, const Run &run, const QPersistentModelIndex &parent,
-                                    unsigned resets)
+                                    unsigned resets, size_t runs)
 {
     // Whether the run's parent is still there: a top-level run's parent is the
     // root, which a reset replaces.
@@ -124,7 +124,7 @@ void PendingRowChanges::announceRun(StockTreeModel &model, const Run &run, const
     const int last = std::min(run.last, model.rowCount(at) - 1);
     if (run.first > last || run.column >= model.columnCount(at))
         return;
-    model.announceChange(model.index(run.first, run.column, at), model.index(last, run.column, at));
+    model.announceChange(model.index(run.first, run.column, at), model.index(last, run.column, at), runs);
     for (int row = run.first; row <= last && there(); ++row) {
         const QModelIndex now = parent;
         if (row >= model.rowCount(now) || run.column >= model.columnCount(now))

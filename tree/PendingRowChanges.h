@@ -1,6 +1,7 @@
 #ifndef TC_PENDINGROWCHANGES_H
 #define TC_PENDINGROWCHANGES_H
 
+#include <cstddef>
 #include <vector>
 
 class QPersistentModelIndex;
@@ -43,7 +44,7 @@ private:
 
     std::vector<Run> takeInTreeOrder();
     void announceRun(StockTreeModel &model, const Run &run, const QPersistentModelIndex &parent,
-                     unsigned resets);
+                     unsigned resets, std::size_t runs);
 
     std::vector<Run> m_runs;
 };

@@ -108,12 +108,15 @@ void StockTreeModel::writeNodeData(CSuppleDialogTreeItem *node, const QVariant &
         Q_EMIT itemChanged(node);
 }
 
-void StockTreeModel::announceChange(const QModelIndex &first, const QModelIndex &last)
+void StockTreeModel::announceChange(const QModelIndex &first, const QModelIndex &last, size_t runs)
 {
     const bool outer = m_announcing;
+    const size_t outerRuns = m_announcedRuns;
     m_announcing = true;
+    m_announcedRuns = runs;
     Q_EMIT dataChanged(first, last, {Qt::CheckStateRole});
     m_announcing = outer;
+    m_announcedRuns = outerRuns;
 }
 
 void StockTreeModel::tellOwnChange(QStandardItem *item)

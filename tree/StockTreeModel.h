@@ -58,12 +58,14 @@ public:
      */
     void writeNodeData(CSuppleDialogTreeItem *node, const QVariant &value, int role);
 
-    /** The engine tells the views of rows whose states it changed. */
-    void announceChange(const QModelIndex &first, const QModelIndex &last);
+    /** The engine tells the views of rows whose states it changed, in @p runs ranges in all. */
+    void announceChange(const QModelIndex &first, const QModelIndex &last, size_t runs);
     /** The engine tells of one of those rows: itemChanged, marked as its own. */
     void tellOwnChange(QStandardItem *item);
     /** Whether the dataChanged being delivered is the engine's announcement of check states. */
     bool isAnnouncing() const { return m_announcing; }
+    /** How many ranges the announcement being delivered belongs to. */
+    size_t announcedRuns() const { return m_announcedRuns; }
     /** Whether the itemChanged being delivered is the engine's own (its change is handled already). */
     bool isTellingOwnChange() const { return m_tellingOwn; }
     /** How many times the model was reset (emptied); the root item is new after each. */
@@ -82,6 +84,7 @@ private:
     CheckStatePropagator m_checkStates;
     NodeWrite *m_nodeWrite = nullptr;
     bool m_announcing = false;
+    size_t m_announcedRuns = 0;
     bool m_tellingOwn = false;
     unsigned m_resets = 0;
 };

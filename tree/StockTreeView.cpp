@@ -15,8 +15,10 @@ StockTreeView::StockTreeView(QWidget *parent)
 
 void StockTreeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles)
 {
+    // A few ranges cost a few look-ups, and repaint only their rows.
+    constexpr size_t kManyRuns = 16;
     const StockTreeModel *tree = StockTreeModel::of(model());
-    bool announced = tree && tree->isAnnouncing();
+    bool announced = tree && tree->isAnnouncing() && tree->announcedRuns() > kManyRuns;
 #ifndef QT_NO_ACCESSIBILITY
     // Assistive tools hear of every range, as QTreeView tells them.
     announced = announced && !QAccessible::isActive();

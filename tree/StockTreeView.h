@@ -8,7 +8,8 @@ namespace TC {
 
 /**
  * The tree widget's view: a QTreeView that follows the check engine's
- * announcements with one repaint instead of one look-up per run of rows.
+ * announcements of many runs of rows with one repaint instead of one
+ * look-up per run.
  *
  * QTreeView finds every changed range among the rows it shows by a search
  * that, for rows under a collapsed parent, runs over all shown rows: a bulk
