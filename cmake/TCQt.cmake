@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Which Qt the libraries are built against. TC_QT_MAJOR is 5 or 6; left
 # empty, Qt 5 is taken if it is found and Qt 6 otherwise. Everything links
 # Qt's versionless targets (Qt::Core, ...), which Qt 5.15 and Qt 6 both

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # SimpleIni, which tchost uses privately: TC_SIMPLEINI_TARGET names its target.
 # First as its upstream installs it (a CMake package with the target
 # SimpleIni::SimpleIni), then through pkg-config as Debian ships it

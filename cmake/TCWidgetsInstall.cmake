@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # What `cmake --install` gives an integrator: the two shared libraries with
 # their SONAME links, the public headers, the CMake package
 # (find_package(TCWidgets CONFIG) -> TCWidgets::tcwidgets, TCWidgets::tchost)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "DemoMainWindow.h"
 
 #include "ElidedLabel.h"
@@ -42,8 +44,8 @@ QString checkBoxSheet()
 QString applicationStyleSheet()
 {
     QStringList sheets{checkBoxSheet()};
-    for (SS_ControlType type : {SS_Widget, SS_PushButton, SS_LineEdit, SS_Label, SS_ScrollBar, SS_ToolTip,
-                                SS_ComboBox, SS_SpinBox, SS_TreeView})
+    for (SS_ControlType type : {SS_Widget, SS_PushButton, SS_LineEdit, SS_Label, SS_ScrollBar, SS_ToolTip, SS_ComboBox,
+                                SS_SpinBox, SS_TreeView})
         sheets << CStyleSheetCenter::getStyle(type, nullptr);
     // The toolkit's line edit paints its own frame, so the toolkit's sheet
     // leaves QLineEdit bare; the host's plain line edits get a border here.
@@ -171,11 +173,26 @@ void DemoMainWindow::showPage(EPage page)
     m_pages->setCurrentIndex(page);
 }
 
-TC::CStockTreeWidget *DemoMainWindow::tree() { return integratorPage()->tree(); }
-TreeControlsPanel *DemoMainWindow::controls() { return integratorPage()->controls(); }
-TreeSignalMonitor *DemoMainWindow::monitor() { return integratorPage()->monitor(); }
-QPlainTextEdit *DemoMainWindow::eventLog() { return integratorPage()->eventLog(); }
-DragListColumn *DemoMainWindow::dragListColumn() { return integratorPage()->dragListColumn(); }
+TC::CStockTreeWidget *DemoMainWindow::tree()
+{
+    return integratorPage()->tree();
+}
+TreeControlsPanel *DemoMainWindow::controls()
+{
+    return integratorPage()->controls();
+}
+TreeSignalMonitor *DemoMainWindow::monitor()
+{
+    return integratorPage()->monitor();
+}
+QPlainTextEdit *DemoMainWindow::eventLog()
+{
+    return integratorPage()->eventLog();
+}
+DragListColumn *DemoMainWindow::dragListColumn()
+{
+    return integratorPage()->dragListColumn();
+}
 
 void DemoMainWindow::createToolBar()
 {
@@ -195,8 +212,8 @@ void DemoMainWindow::createToolBar()
 void DemoMainWindow::setDarkTheme(bool dark)
 {
     CSingletonT<CUiResource>::instance()->setTheme(dark ? CUiResource::eThemeDark : CUiResource::eThemeLight);
-    log(QStringLiteral("CUiResource::setTheme(%1)").arg(dark ? QStringLiteral("eThemeDark")
-                                                               : QStringLiteral("eThemeLight")));
+    log(QStringLiteral("CUiResource::setTheme(%1)")
+            .arg(dark ? QStringLiteral("eThemeDark") : QStringLiteral("eThemeLight")));
 }
 
 void DemoMainWindow::themeChanged()

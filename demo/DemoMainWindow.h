@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TCDEMO_DEMOMAINWINDOW_H
 #define TCDEMO_DEMOMAINWINDOW_H
 
@@ -44,7 +46,8 @@ public:
      * A window without pages yet, for a start-up that shows the window
      * first: it shows showProgress()'s text until finishLoading().
      */
-    struct LoadLater {};
+    struct LoadLater
+    {};
     explicit DemoMainWindow(LoadLater, QWidget *parent = nullptr);
     ~DemoMainWindow() override;
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "DemoOptions.h"
 
 #include <QtCore/QCommandLineParser>
@@ -9,20 +11,20 @@
 DemoOptions DemoOptions::fromCommandLine(const QCoreApplication &app)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Demo host of the TCWidgets module: the instrument tree, the scroll drag list and the "
-        "formula name dialog on sample market data."));
+    parser.setApplicationDescription(
+        QStringLiteral("Demo host of the TCWidgets module: the instrument tree, the scroll drag list and the "
+                       "formula name dialog on sample market data."));
     parser.addHelpOption();
     const QCommandLineOption data(QStringLiteral("data"),
                                   QStringLiteral("Instrument data file (JSON) to load instead of the sample."),
                                   QStringLiteral("FILE"),
                                   QCoreApplication::applicationDirPath() + QStringLiteral("/data/instruments.json"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Render the window in several states to PNG files in DIR and exit."),
+                                        QStringLiteral(
+                                            "Render the window in several states to PNG files in DIR and exit."),
                                         QStringLiteral("DIR"));
     const QCommandLineOption quitAfter(QStringLiteral("quit-after"),
-                                       QStringLiteral("Close the window after MS milliseconds."),
-                                       QStringLiteral("MS"));
+                                       QStringLiteral("Close the window after MS milliseconds."), QStringLiteral("MS"));
     parser.addOption(data);
     parser.addOption(screenshot);
     parser.addOption(quitAfter);

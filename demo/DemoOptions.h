@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TCDEMO_DEMOOPTIONS_H
 #define TCDEMO_DEMOOPTIONS_H
 
@@ -8,10 +10,10 @@ class QCoreApplication;
 /** The demo host's command line. */
 struct DemoOptions
 {
-    QString dataFile;       ///< --data FILE; the sample file beside the executable by default
-    QString screenshotDir;  ///< --screenshot DIR; empty: open the window
+    QString dataFile; ///< --data FILE; the sample file beside the executable by default
+    QString screenshotDir; ///< --screenshot DIR; empty: open the window
     QString screenshotOnly; ///< --screenshot-only FILE: only that picture (the run at twice the scale)
-    int quitAfterMs = -1;   ///< --quit-after MS; negative: run until the user closes the window
+    int quitAfterMs = -1; ///< --quit-after MS; negative: run until the user closes the window
 
     /** Parses the application's arguments; prints help or an error and exits on --help or bad input. */
     static DemoOptions fromCommandLine(const QCoreApplication &app);

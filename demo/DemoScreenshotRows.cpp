@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // What the screenshot run records beside each picture: where the shown rows
 // of every visible tree are, so that a check can measure their contrast on
 // the picture itself.
@@ -34,7 +36,7 @@ QJsonArray DemoScreenshots::shownRows(const QList<QRect> &covered) const
             if (item.top() >= port->height())
                 break;
             if (item.bottom() >= port->height())
-                continue;  // cut by the view's bottom edge
+                continue; // cut by the view's bottom edge
             const QRect band = QRect(0, item.top(), port->width(), item.height()).translated(origin);
             bool hidden = false;
             for (const QRect &c : covered)
@@ -43,14 +45,15 @@ QJsonArray DemoScreenshots::shownRows(const QList<QRect> &covered) const
                 continue;
             const QRect box = CItemViewHitTest::checkIndicatorRect(view, index);
             QJsonObject row{{QStringLiteral("row"), rectJson(band)},
-                            {QStringLiteral("text"), rectJson(QRect(box.right() + 3, item.top(),
-                                                                    item.right() - box.right() - 3, item.height())
-                                                              .translated(origin))},
+                            {QStringLiteral("text"),
+                             rectJson(QRect(box.right() + 3, item.top(), item.right() - box.right() - 3, item.height())
+                                          .translated(origin))},
                             {QStringLiteral("box"), rectJson(box.translated(origin))}};
             if (view->model()->hasChildren(index))
                 row.insert(QStringLiteral("branch"),
-                           rectJson(QRect(item.left() - view->indentation(), item.top(), view->indentation(),
-                                          item.height()).translated(origin)));
+                           rectJson(
+                               QRect(item.left() - view->indentation(), item.top(), view->indentation(), item.height())
+                                   .translated(origin)));
             rows.append(row);
         }
     }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "DemoScreenshots.h"
 
 #include "DemoMainWindow.h"
@@ -48,8 +50,7 @@ QString u(const char *utf8)
 
 DemoScreenshots::DemoScreenshots(DemoMainWindow *window)
     : m_window(window)
-{
-}
+{}
 
 std::vector<DemoScreenshots::State> DemoScreenshots::states()
 {
@@ -83,8 +84,7 @@ QStringList DemoScreenshots::writeOne(const QString &directory, const QString &f
     return written;
 }
 
-bool DemoScreenshots::writeStates(const QString &directory, const QString &only, QStringList *written,
-                                  QString *error)
+bool DemoScreenshots::writeStates(const QString &directory, const QString &only, QStringList *written, QString *error)
 {
     const QDir dir(directory);
     // Beside the pictures, in "rows/": where each picture's tree rows are.

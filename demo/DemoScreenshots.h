@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TCDEMO_DEMOSCREENSHOTS_H
 #define TCDEMO_DEMOSCREENSHOTS_H
 
@@ -45,7 +47,7 @@ private:
     struct State
     {
         QString fileName;
-        std::function<QPixmap()> shoot;  ///< puts the window into the state and renders it
+        std::function<QPixmap()> shoot; ///< puts the window into the state and renders it
     };
     std::vector<State> states();
 
@@ -83,7 +85,7 @@ private:
     QPixmap renderWith(const QList<QWidget *> &windows);
 
     DemoMainWindow *m_window;
-    QJsonArray m_rows;  ///< shownRows() of the last picture
+    QJsonArray m_rows; ///< shownRows() of the last picture
 };
 
 #endif // TCDEMO_DEMOSCREENSHOTS_H

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The picker page's states of the screenshot run.
 #include "DemoScreenshots.h"
 
@@ -39,7 +41,7 @@ void DemoScreenshots::startPicker(bool dark)
     const QString sh = u("上海证券交易所"), sz = u("深圳证券交易所"), stocks = u("股票");
     const QList<QStringList> paths{{sh, stocks, u("600036 招商银行")}, {sh, stocks, u("600519 贵州茅台")},
                                    {sh, stocks, u("601318 中国平安")}, {sz, stocks, u("000001 平安银行")},
-                                   {sz, stocks, u("300750 宁德时代")},  {u("香港联交所"), u("00700 腾讯控股")}};
+                                   {sz, stocks, u("300750 宁德时代")}, {u("香港联交所"), u("00700 腾讯控股")}};
     for (int i = 0; i < paths.size(); ++i) {
         QModelIndex index = rowIn(tree, paths.at(i));
         if (!index.isValid()) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TCDEMO_DEMOSTARTUP_H
 #define TCDEMO_DEMOSTARTUP_H
 
@@ -19,10 +21,10 @@ public:
     /** Milliseconds from the clock's start; -1 where the step did not run. */
     struct Marks
     {
-        qint64 firstPaint = -1;   ///< the window with the loading line painted
-        qint64 parsed = -1;       ///< the data file read
-        qint64 built = -1;        ///< the pages built (the picker's tree filled)
-        qint64 filledPaint = -1;  ///< the filled tree painted
+        qint64 firstPaint = -1; ///< the window with the loading line painted
+        qint64 parsed = -1; ///< the data file read
+        qint64 built = -1; ///< the pages built (the picker's tree filled)
+        qint64 filledPaint = -1; ///< the filled tree painted
     };
 
     /**

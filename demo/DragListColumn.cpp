@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "DragListColumn.h"
 
 #include <CDragableList.h>
@@ -92,8 +94,7 @@ DragListColumn::DragListColumn(QWidget *parent)
     if (CStandScrollBar *bar = scrollBar())
         connect(bar, &QAbstractSlider::valueChanged, this, &DragListColumn::refreshSoon);
     connect(list(), &CDragableList::sigItemMoved, this, [this](int from, int to) {
-        emit logged(QStringLiteral("CDragableList::sigItemMoved(%1, %2): %3")
-                        .arg(from).arg(to).arg(list()->item(to)));
+        emit logged(QStringLiteral("CDragableList::sigItemMoved(%1, %2): %3").arg(from).arg(to).arg(list()->item(to)));
         refreshSoon();
     });
     connect(m_countBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &DragListColumn::fill);
@@ -121,7 +122,8 @@ void DragListColumn::fill(int count)
     entries->clear();
     for (int i = 0; i < count && i < m_entries.size(); ++i)
         entries->addItem(m_entries.at(i));
-    emit logged(QStringLiteral("CDragableList: %1 条, totalHeight() = %2").arg(entries->count()).arg(entries->totalHeight()));
+    emit logged(
+        QStringLiteral("CDragableList: %1 条, totalHeight() = %2").arg(entries->count()).arg(entries->totalHeight()));
     refreshSoon();
 }
 
@@ -133,7 +135,11 @@ QString DragListColumn::describeBar() const
     QString text = QStringLiteral("面板高 %1 · 内容高 %2\n").arg(height).arg(content);
     if (bar && bar->isVisibleTo(m_panel))
         text += QStringLiteral("滚动条显示: 内容高 > 面板高 − 92 = %1\n范围 %2–%3 · 页步 %4 · 值 %5")
-                    .arg(height - 92).arg(bar->minimum()).arg(bar->maximum()).arg(bar->pageStep()).arg(bar->value());
+                    .arg(height - 92)
+                    .arg(bar->minimum())
+                    .arg(bar->maximum())
+                    .arg(bar->pageStep())
+                    .arg(bar->value());
     else
         text += QStringLiteral("滚动条隐藏: 内容高 ≤ 面板高 − 92 = %1").arg(height - 92);
     return text;

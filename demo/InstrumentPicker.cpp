@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "InstrumentPicker.h"
 
 #include "SearchQuery.h"
@@ -114,7 +116,7 @@ std::shared_ptr<CInstrumentDetail> InstrumentPicker::currentRecord() const
             if (!m_entries.at(i).startsWith(prefix))
                 continue;
             if (row >= 0)
-                return nullptr;  // the code is ambiguous
+                return nullptr; // the code is ambiguous
             row = i;
         }
     }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "PickedInstruments.h"
 
 #include <CDragableList.h>
@@ -70,7 +72,7 @@ void PickedInstruments::watchModel()
 void PickedInstruments::onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
     if (m_rescanTimer.isActive() || !m_model)
-        return;  // a full read is due anyway
+        return; // a full read is due anyway
     QSet<QStandardItem *> gone;
     const QModelIndex parent = topLeft.parent();
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TCDEMO_PICKEDINSTRUMENTS_H
 #define TCDEMO_PICKEDINSTRUMENTS_H
 
@@ -56,7 +58,7 @@ private:
     TC::CStockTreeWidget *m_tree;
     CDragableList *m_list;
     QPointer<QStandardItemModel> m_model;
-    QStringList m_keys;                      ///< the list's entries, top to bottom, as keyOf()
+    QStringList m_keys; ///< the list's entries, top to bottom, as keyOf()
     QHash<QStandardItem *, QString> m_picked; ///< the listed rows of the current model, with their keys
     QTimer m_rescanTimer;
 };

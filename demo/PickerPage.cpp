@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "PickerPage.h"
 
 #include "PickedInstruments.h"
@@ -91,8 +93,8 @@ QWidget *PickerPage::createPickedColumn()
     m_panel->setToolTip(QStringLiteral("拖动条目调整顺序；滚轮滚动，拖到上下边缘自动滚动，Esc 取消拖动"));
     pickedList()->setObjectName(QStringLiteral("pickedList"));
 
-    QPushButton *save = button(QStringLiteral("保存为…"), "saveSelectionButton",
-                               QStringLiteral("为当前所选品种命名并保存"));
+    QPushButton *save =
+        button(QStringLiteral("保存为…"), "saveSelectionButton", QStringLiteral("为当前所选品种命名并保存"));
     connect(save, &QPushButton::clicked, this, &PickerPage::saveSelection);
     auto *savedTitle = new QLabel(QStringLiteral("已保存的选择"));
     m_savedList = new QListWidget;
@@ -115,7 +117,8 @@ QWidget *PickerPage::createPickedColumn()
 QLayout *PickerPage::createButtonRow()
 {
     QPushButton *ok = button(QStringLiteral("确定"), "pickerOkButton", QStringLiteral("采用所选品种及其顺序"));
-    QPushButton *cancel = button(QStringLiteral("取消"), "pickerCancelButton", QStringLiteral("清除勾选，放弃本次选择"));
+    QPushButton *cancel =
+        button(QStringLiteral("取消"), "pickerCancelButton", QStringLiteral("清除勾选，放弃本次选择"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &PickerPage::accept);
     connect(cancel, &QPushButton::clicked, this, &PickerPage::cancel);
@@ -153,8 +156,8 @@ QString PickerPage::statusText() const
 
 int PickerPage::saveSelection()
 {
-    TC::CInputFormulaNameDialog dialog(QStringLiteral("保存选择"),
-                                       QStringLiteral("自选%1").arg(m_saved.size() + 1), this);
+    TC::CInputFormulaNameDialog dialog(QStringLiteral("保存选择"), QStringLiteral("自选%1").arg(m_saved.size() + 1),
+                                       this);
     dialog.setObjectName(QStringLiteral("selectionNameDialog"));
     dialog.resize(420, 180);
     const int result = dialog.exec();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TCDEMO_PICKERPAGE_H
 #define TCDEMO_PICKERPAGE_H
 
@@ -15,7 +17,7 @@ class QVBoxLayout;
 namespace TC {
 class CScrollDragListWidget;
 class CStockTreeWidget;
-}
+} // namespace TC
 
 /**
  * The instrument picker as a terminal shows it ("选择品种"): the instrument

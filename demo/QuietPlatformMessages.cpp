@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "QuietPlatformMessages.h"
 
 #include <QtCore/QString>
@@ -13,8 +15,8 @@ QtMessageHandler previousHandler = nullptr;
 bool isPlatformNoise(QtMsgType type, const QString &message)
 {
     return type == QtWarningMsg
-           && (message.startsWith(QLatin1String("This plugin does not support"))
-               || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")));
+        && (message.startsWith(QLatin1String("This plugin does not support"))
+            || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")));
 }
 
 void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_DEMO_QUIETPLATFORMMESSAGES_H
 #define TC_DEMO_QUIETPLATFORMMESSAGES_H
 

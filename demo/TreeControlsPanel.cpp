@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "TreeControlsPanel.h"
 
 #include "InstrumentPicker.h"
@@ -156,8 +158,8 @@ QWidget *TreeControlsPanel::createAddGroup()
     m_picker = new InstrumentPicker;
     m_picker->setObjectName(QStringLiteral("instrumentPicker"));
     m_picker->setToolTip(QStringLiteral("输入代码或名称查找"));
-    QPushButton *addItem = createButton(QStringLiteral("addItem()"), "addItemButton",
-                                        QStringLiteral("把所选合约加为勾选的顶层行"));
+    QPushButton *addItem =
+        createButton(QStringLiteral("addItem()"), "addItemButton", QStringLiteral("把所选合约加为勾选的顶层行"));
     grid->addWidget(m_picker, 0, 0, 1, 2);
     grid->addWidget(addItem, 0, 2);
 
@@ -172,10 +174,10 @@ QWidget *TreeControlsPanel::createAddGroup()
     grid->addWidget(m_dataChecked, 1, 1);
     grid->addWidget(addData, 1, 2);
 
-    QPushButton *clearItems = createButton(QStringLiteral("clearAddItem()"), "clearAddItemButton",
-                                           QStringLiteral("移除 addItem() 加的行"));
-    QPushButton *clearData = createButton(QStringLiteral("clearAddData()"), "clearAddDataButton",
-                                          QStringLiteral("移除 addData() 加的行"));
+    QPushButton *clearItems =
+        createButton(QStringLiteral("clearAddItem()"), "clearAddItemButton", QStringLiteral("移除 addItem() 加的行"));
+    QPushButton *clearData =
+        createButton(QStringLiteral("clearAddData()"), "clearAddDataButton", QStringLiteral("移除 addData() 加的行"));
     auto *row = new QHBoxLayout;
     row->addWidget(clearItems);
     row->addWidget(clearData);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "TreeReadBack.h"
 
 #include <CInstrumentDetail.h>
@@ -27,8 +29,7 @@ TC::CSuppleDialogTreeItem *topLevel(QStandardItemModel *model, int row)
 
 TreeReadBack::TreeReadBack(TC::CStockTreeWidget *tree)
     : m_tree(tree)
-{
-}
+{}
 
 QString TreeReadBack::historyRootText()
 {
@@ -61,8 +62,8 @@ QVector<TreeReadBack::Group> TreeReadBack::checkedGroups() const
                 continue;
             const QStringList codes = category->checkdList();
             if (!codes.isEmpty())
-                groups.push_back({market->text() + QStringLiteral(" › ") + category->text(), codes,
-                                  category->rowCount()});
+                groups.push_back(
+                    {market->text() + QStringLiteral(" › ") + category->text(), codes, category->rowCount()});
         }
     }
     return groups;
@@ -112,7 +113,8 @@ QString TreeReadBack::summary() const
 {
     QStringList parts;
     for (const Group &g : checkedGroups())
-        parts << QStringLiteral("%1 %2/%3: %4").arg(g.label).arg(g.codes.size()).arg(g.rows).arg(abbreviate(g.codes, 2));
+        parts
+            << QStringLiteral("%1 %2/%3: %4").arg(g.label).arg(g.codes.size()).arg(g.rows).arg(abbreviate(g.codes, 2));
     const QStringList rows = checkedTopLevelRows();
     if (!rows.isEmpty())
         parts << QStringLiteral("顶层行: %1").arg(abbreviate(rows, 3));
@@ -122,8 +124,8 @@ QString TreeReadBack::summary() const
     const QStringList data = addedData();
     if (!data.isEmpty())
         parts << QStringLiteral("getAddDataList: %1").arg(abbreviate(data, 3));
-    parts << QStringLiteral("reqHistoryFutContracts: %1").arg(wantsHistory() ? QStringLiteral("true")
-                                                                            : QStringLiteral("false"));
+    parts << QStringLiteral("reqHistoryFutContracts: %1")
+                 .arg(wantsHistory() ? QStringLiteral("true") : QStringLiteral("false"));
     return parts.join(QStringLiteral(" · "));
 }
 

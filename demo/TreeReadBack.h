@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TCDEMO_TREEREADBACK_H
 #define TCDEMO_TREEREADBACK_H
 
@@ -22,9 +24,9 @@ public:
     /** Checked rows under one node: a category of SH or SZ, or a flat market. */
     struct Group
     {
-        QString label;      ///< "上海证券交易所 › 股票", or the market's name
-        QStringList codes;  ///< checkdList() of the node: codes of the checked children
-        int rows = 0;       ///< how many children the node has
+        QString label; ///< "上海证券交易所 › 股票", or the market's name
+        QStringList codes; ///< checkdList() of the node: codes of the checked children
+        int rows = 0; ///< how many children the node has
     };
 
     explicit TreeReadBack(TC::CStockTreeWidget *tree);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TCDEMO_TREESEARCHFIELD_H
 #define TCDEMO_TREESEARCHFIELD_H
 

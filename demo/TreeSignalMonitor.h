@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TCDEMO_TREESIGNALMONITOR_H
 #define TCDEMO_TREESIGNALMONITOR_H
 

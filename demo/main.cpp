@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The demo host: plays the terminal that loads the TCWidgets module. It opens
 // a window with the module's widgets on sample market data, or, with
 // --screenshot DIR, renders that window in several states and exits.
@@ -58,8 +60,8 @@ int main(int argc, char *argv[])
         window.resize(DemoScreenshots::windowSize());
         DemoScreenshots shots(&window);
         const QStringList written = options.screenshotOnly.isEmpty()
-                                        ? shots.writeAll(options.screenshotDir, &error)
-                                        : shots.writeOne(options.screenshotDir, options.screenshotOnly, &error);
+            ? shots.writeAll(options.screenshotDir, &error)
+            : shots.writeOne(options.screenshotDir, options.screenshotOnly, &error);
         for (const QString &file : written)
             std::printf("wrote %s\n", qUtf8Printable(file));
         std::fflush(stdout);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CInputFormulaNameDialog.h"
 
 #include <CBaseWidget.h>
@@ -111,8 +113,8 @@ void CInputFormulaNameDialog::validateName()
     const bool acceptable = name.isEmpty() || namePattern().match(name).hasMatch();
     if (!acceptable) {
         CMessageTip::showTip(m_nameEdit, eAlignBottom,
-                             QStringLiteral("名称非法(仅包含数字,汉字,英文字母及下划线，长度1-100)"),
-                             kTipSeconds, kTipMaxWidth);
+                             QStringLiteral("名称非法(仅包含数字,汉字,英文字母及下划线，长度1-100)"), kTipSeconds,
+                             kTipMaxWidth);
     }
     m_okButton->setEnabled(acceptable);
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_CSUPPLEDIALOGTREEITEM_H
 #define TC_CSUPPLEDIALOGTREEITEM_H
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TCWIDGETS_GLOBAL_H
 #define TCWIDGETS_GLOBAL_H
 

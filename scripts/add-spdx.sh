@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Puts the licence's SPDX header at the top of every source file of the
 # repository (C++ sources and headers, CMake files, shell and Python
 # scripts), after a "#!" line where there is one. Files that have an SPDX

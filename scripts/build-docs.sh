@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Builds the API reference (HTML) from the public headers' comments and the
 # documents in docs/ with doxygen (docs/Doxyfile). Fails on any doxygen
 # warning, for example an undocumented public member.

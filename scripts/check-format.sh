@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Checks that every C++ source file of the repository is formatted as
 # .clang-format says; prints the files that are not and fails.
 # With --fix it formats them in place instead.
@@ -8,7 +10,8 @@ cd "$(dirname "$0")/.."
 clang_format=${CLANG_FORMAT:-clang-format}
 command -v "$clang_format" >/dev/null || { echo "check-format.sh: $clang_format not found (Debian: clang-format)" >&2; exit 2; }
 
-mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.h.in')
+# Templates (*.h.in) are left out: their @NAME@ placeholders are no C++.
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
 if [ "${1:-}" = --fix ]; then
     printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 20 "$clang_format" -i --style=file
     echo "formatted ${#files[@]} files"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # How many Debian packages, and how many MB, each purpose of setup-deps.sh
 # installs on a machine that has only the packages of a given list (for
 # example a fresh Debian 12 image's), asked of apt-get without installing

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Shared by run-fuzz.sh and run-fuzz-tree.sh (sourced, not run): builds
 # libFuzzer targets with clang++ (ASan + UBSan) in a build directory of their
 # own and sets the sanitizer environment the runs use.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 """Writes a synthetic instrument data file for the demo host, benchmarks and
 stress tests, in the format that CMarketDataStore::loadFile reads.
 

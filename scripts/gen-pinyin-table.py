@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 """Writes the per-character pinyin table of the tree's search as C++ source.
 
 Input: Unihan_Readings.txt (plain or .bz2), as Debian's unicode-data ships it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Log-log plot of tcbench's call times against the instrument count, for the
 # module, the batched floor (the reference), the plain floor and QTreeWidget
 # (and the module of another run, given a second CSV), one panel per operation.

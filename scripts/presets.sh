@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts (not run): configures a build directory from a
 # preset of CMakePresets.json for the Qt major in TC_QT_MAJOR (5 or 6;
 # unset: Qt 5 if found, else Qt 6), so the scripts repeat no configure line.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that run Qt programs: gives them a runtime directory
 # of their own when the session has none, so that Qt does not warn that
 # XDG_RUNTIME_DIR is not set and falls back to one in /tmp.

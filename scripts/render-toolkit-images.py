@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 """Renders the toolkit's style-sheet images (check box marks, arrows) as PNG
 files at 1x and 2x ("name@2x.png"), one set per theme, into
 host/contract/toolkit/images. PNG rather than SVG: Qt loads PNG without an image-format

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Instruction counts (valgrind's callgrind) of every tcbench row, per subject,
 # at two sizes, and their growth: a row whose count grows more than 11 times
 # from a size to ten times that size is marked (linear work grows 10 times;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Builds tcbench (RelWithDebInfo: -O2) and runs it pinned to the CPUs in
 # BENCH_CPUS (default: 2), printing the tables of docs/benchmarks.md and
 # writing the results as CSV next to the build. Arguments after the build

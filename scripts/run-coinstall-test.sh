@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Installs a Qt 5 build and a Qt 6 build of TCWidgets into one prefix, checks
 # that neither overwrote a file of the other, and builds and runs the host of
 # tests/consumer against each package (CMake and pkg-config) from that prefix.

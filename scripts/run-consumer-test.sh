@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Installs a build of TCWidgets into a temporary prefix, checks what was
 # installed, then builds the small host in tests/consumer against it, once
 # through the CMake package and once through pkg-config, and runs both

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Builds and runs the demo host. With a display it opens the window; without
 # one it renders screenshots headless and prints where they are.
 # Usage: scripts/run-demo.sh [demo options...]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Builds the tree's differential fuzzer (tests/fuzz/fuzz_tree_differential.cpp,
 # clang++ with AddressSanitizer and UndefinedBehaviorSanitizer) and runs it for
 # a bounded time from its committed seed corpus. A difference from the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets (tests/fuzz, clang++ with AddressSanitizer and
 # UndefinedBehaviorSanitizer) in a build directory of their own and runs each
 # for a bounded time from its committed seed corpus. A crash, a sanitizer

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Builds the host layer, the widget library, the tests and the benchmarks with
 # AddressSanitizer and UndefinedBehaviorSanitizer (LeakSanitizer comes with
 # AddressSanitizer) in a build directory of its own and runs the whole test

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Builds the libraries and the test suite and runs every test headless.
 # With CI=true it then runs the reliability checks as well, each in a build
 # directory of its own beside the first: the whole suite under the sanitizers
@@ -10,7 +12,8 @@
 # With CI=true every stage runs once per Qt major in TC_CI_QT_MAJORS (default
 # "5 6"; the Qt 6 build directories carry "-qt6"), then both builds are
 # installed into one prefix and a host is built against each
-# (scripts/run-coinstall-test.sh). Otherwise the suite runs once, against the
+# (scripts/run-coinstall-test.sh); CI also checks the sources' format and
+# licence headers (scripts/check-format.sh, scripts/add-spdx.sh --check). Otherwise the suite runs once, against the
 # Qt in TC_QT_MAJOR (unset: Qt 5 if found, else Qt 6).
 # Usage: scripts/run-tests.sh [build-dir]
 set -euo pipefail
@@ -88,7 +91,20 @@ stages() {
     echo "== $name: $((SECONDS - start)) s"
 }
 
+# sources: the format .clang-format gives and the licence header, each one check.
+sources() {
+    local check
+    for check in scripts/check-format.sh "scripts/add-spdx.sh --check"; do
+        if bash $check 2>&1 | tee -a "$logs/sources.log"; then
+            passed=$((passed + 1))
+        else
+            failed=$((failed + 1))
+        fi
+    done
+}
+
 if [ "$ci" = true ]; then
+    sources
     dirs=()
     for major in ${TC_CI_QT_MAJORS:-5 6}; do
         dir=$build

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that one purpose needs, and no others.
 # As root it runs apt-get; otherwise it prints the one command to run as root.
 # Usage: scripts/setup-deps.sh [--list] PURPOSE...
@@ -10,7 +12,8 @@
 #   tests  demo + Xvfb (the demo's window test)
 #   ci     tests + clang and its runtime (sanitizers, libFuzzer) and LLVM's
 #          symbolizer, so that sanitizer and fuzzer reports name functions;
-#          Qt 6 (CI builds against both majors) and abigail-tools (ABI check)
+#          Qt 6 (CI builds against both majors), abigail-tools (ABI check) and
+#          clang-format (format check)
 #   bench  demo + valgrind (instruction counts)
 #   plot   gnuplot (docs/benchmarks.png)
 #   docs   Doxygen
@@ -20,7 +23,7 @@ set -euo pipefail
 declare -A packages=(
     [demo]="cmake g++ make pkg-config qtbase5-dev libsimpleini-dev fonts-wqy-microhei python3 unicode-data"
     [tests]="xvfb xauth"
-    [ci]="clang libclang-rt-dev llvm qt6-base-dev abigail-tools"
+    [ci]="clang libclang-rt-dev llvm qt6-base-dev abigail-tools clang-format"
     [bench]="valgrind"
     [plot]="gnuplot-nox"
     [docs]="doxygen"

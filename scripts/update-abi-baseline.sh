@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Records the ABI of both libraries, for Qt 5 and for Qt 6, as the baseline
 # that CI compares every build with (tests/abi/check-abi.sh): run it once
 # when a release fixes the ABI, commit tests/abi/baseline/, and never again

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The widget's shell: construction, the view, the small public operations.
 #include "CStockTreeWidget.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_CSTOCKTREEWIDGETPRIVATE_H
 #define TC_CSTOCKTREEWIDGETPRIVATE_H
 
@@ -24,7 +26,9 @@ namespace TC {
 class CStockTreeWidgetPrivate : public StockTreeMarkets, public StockTreeAddedRows, public StockTreeHistoryNode
 {
 public:
-    explicit CStockTreeWidgetPrivate(bool showInstruments) : m_showInstruments(showInstruments) {}
+    explicit CStockTreeWidgetPrivate(bool showInstruments)
+        : m_showInstruments(showInstruments)
+    {}
 
     /** Empties the model and forgets every row the features hold. */
     void emptyModel();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CSuppleDialogTreeItem.h"
 
 #include "StockTreeModel.h"
@@ -6,14 +8,12 @@ namespace TC {
 
 CSuppleDialogTreeItem::CSuppleDialogTreeItem(QString text)
     : QStandardItem(text)
-{
-}
+{}
 
 CSuppleDialogTreeItem::CSuppleDialogTreeItem(const CSuppleDialogTreeItem &other)
     : QStandardItem(other)
     , m_children(other.m_children)
-{
-}
+{}
 
 CSuppleDialogTreeItem &CSuppleDialogTreeItem::operator=(const CSuppleDialogTreeItem &other)
 {
@@ -43,7 +43,7 @@ namespace {
 
 // Shared walk of the three getters: one string per checked direct child. The
 // size is read at every step, as a handler may change the list meanwhile.
-template <typename Describe>
+template<typename Describe>
 QList<QString> checkedChildren(const QList<CSuppleDialogTreeItem *> &children, Describe describe)
 {
     QList<QString> result;
@@ -59,9 +59,8 @@ QList<QString> checkedChildren(const QList<CSuppleDialogTreeItem *> &children, D
 
 QList<QString> CSuppleDialogTreeItem::checkDataList()
 {
-    return checkedChildren(m_children, [](CSuppleDialogTreeItem *child) {
-        return child->data(Qt::UserRole + 1).toString();
-    });
+    return checkedChildren(m_children,
+                           [](CSuppleDialogTreeItem *child) { return child->data(Qt::UserRole + 1).toString(); });
 }
 
 QList<QString> CSuppleDialogTreeItem::checkTextList()

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CheckKeyIndex.h"
 
 #include "StockTreeTexts.h"
@@ -64,7 +66,7 @@ bool CheckKeyIndex::take(const QString &text, const QStandardItem *item)
     if (it == m_byText.end() || it->left == 0)
         return false;
     if (m_qualifier[size_t(it->firstLeft)] != 0)
-        return false;  // "SH" and "SZ" qualify the element after them; they name no node
+        return false; // "SH" and "SZ" qualify the element after them; they name no node
 
     for (int position = it->firstLeft; position >= 0; position = m_nextSameText[size_t(position)]) {
         if (m_taken[size_t(position)])

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_CHECKKEYINDEX_H
 #define TC_CHECKKEYINDEX_H
 
@@ -46,8 +48,8 @@ private:
     // The elements of one text: a chain through m_nextSameText, in vector order.
     struct Occurrences
     {
-        int firstLeft = -1;  // the first element of the chain still there, or -1
-        int last = -1;       // the chain's end, while it is built
+        int firstLeft = -1; // the first element of the chain still there, or -1
+        int last = -1; // the chain's end, while it is built
         int left = 0;
     };
 
@@ -58,11 +60,11 @@ private:
     QString m_shName;
     QString m_szName;
     QHash<QString, Occurrences> m_byText;
-    std::vector<Occurrences *> m_occurrencesOf;  // by position
-    std::vector<int> m_nextSameText;             // by position: the next element of the same text, or -1
-    std::vector<int> m_previous;                 // by position: the element before it still there, or -1
-    std::vector<int> m_next;                     // by position: the element after it still there, or the size
-    std::vector<signed char> m_qualifier;        // by position: 0 none, 1 "SH", 2 "SZ"
+    std::vector<Occurrences *> m_occurrencesOf; // by position
+    std::vector<int> m_nextSameText; // by position: the next element of the same text, or -1
+    std::vector<int> m_previous; // by position: the element before it still there, or -1
+    std::vector<int> m_next; // by position: the element after it still there, or the size
+    std::vector<signed char> m_qualifier; // by position: 0 none, 1 "SH", 2 "SZ"
     std::vector<bool> m_taken;
     int m_left;
 };

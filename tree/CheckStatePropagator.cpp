@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CheckStatePropagator.h"
 
 #include "CSuppleDialogTreeItem.h"
@@ -10,8 +12,7 @@ namespace TC {
 
 CheckStatePropagator::CheckStatePropagator(StockTreeModel *model)
     : m_model(model)
-{
-}
+{}
 
 // --- entry points ----------------------------------------------------------
 
@@ -45,7 +46,7 @@ void CheckStatePropagator::setChildrenThenSelf(CSuppleDialogTreeItem *item, Qt::
             known->set(i, code);
             if (state != Qt::PartiallyChecked)
                 spread(child, state);
-            climb(item, state);  // the child's upward step
+            climb(item, state); // the child's upward step
         } else if (child->checkState() != state) {
             writeAndHandle(child, state);
         }
@@ -137,8 +138,8 @@ void CheckStatePropagator::spread(CSuppleDialogTreeItem *top, Qt::CheckState sta
     {
         CSuppleDialogTreeItem *item;
         ChildCheckStates *known;
-        int next;          // the next child to look at
-        unsigned detours;  // m_detours when the last child was entered
+        int next; // the next child to look at
+        unsigned detours; // m_detours when the last child was entered
     };
     const int code = ChildCheckStates::code(state);
     std::vector<Step> path;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_CHECKSTATEPROPAGATOR_H
 #define TC_CHECKSTATEPROPAGATOR_H
 
@@ -67,8 +69,7 @@ public:
     void childrenAreNewAndUnchecked(const CSuppleDialogTreeItem *parent);
 
     /** Runs @p work as one change: the views hear of all its state changes at its end. */
-    template <typename Work>
-    void batch(Work work)
+    template<typename Work> void batch(Work work)
     {
         begin();
         work();

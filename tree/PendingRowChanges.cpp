@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "PendingRowChanges.h"
 
 #include "StockTreeModel.h"
@@ -34,8 +36,8 @@ namespace {
 struct Place
 {
     int row = 0;
-    std::vector<QStandardItem *> children;  // places below, in any order until sorted
-    std::vector<size_t> runs;               // indexes of the runs under this parent
+    std::vector<QStandardItem *> children; // places below, in any order until sorted
+    std::vector<size_t> runs; // indexes of the runs under this parent
 };
 
 } // namespace

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_PENDINGROWCHANGES_H
 #define TC_PENDINGROWCHANGES_H
 
@@ -43,8 +45,8 @@ private:
     };
 
     std::vector<Run> takeInTreeOrder();
-    void announceRun(StockTreeModel &model, const Run &run, const QPersistentModelIndex &parent,
-                     unsigned resets, std::size_t runs);
+    void announceRun(StockTreeModel &model, const Run &run, const QPersistentModelIndex &parent, unsigned resets,
+                     std::size_t runs);
 
     std::vector<Run> m_runs;
 };

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Rows that the host adds: instruments (keyed by instrument key) and plain entries (keyed by text).
 #include "CStockTreeWidget.h"
 
@@ -56,8 +58,8 @@ void CStockTreeWidget::addItem(QVector<std::shared_ptr<CInstrumentDetail>> &deta
         const QString key = sToQs(kqStockKey(record->marketCode, record->instrumentCode));
         if (d->m_addedItems.contains(key))
             continue;
-        CSuppleDialogTreeItem *item = TreeNodes::create(
-            TreeNodes::instrumentText(record->instrumentCode, record->instrumentName), Qt::Checked);
+        CSuppleDialogTreeItem *item =
+            TreeNodes::create(TreeNodes::instrumentText(record->instrumentCode, record->instrumentName), Qt::Checked);
         d->m_model->appendRow(item);
         d->m_addedItems.insert(key, item);
     }

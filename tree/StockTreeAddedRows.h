@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_STOCKTREEADDEDROWS_H
 #define TC_STOCKTREEADDEDROWS_H
 
@@ -42,8 +44,7 @@ public:
     bool earlierRowsChecked(const QString &key) const;
 
     /** Every added instrument's row: those of m_addedItems in key order, then the earlier ones. */
-    template <typename Visit>
-    void forEachAddedItem(Visit visit) const
+    template<typename Visit> void forEachAddedItem(Visit visit) const
     {
         for (CSuppleDialogTreeItem *item : m_addedItems)
             visit(item);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Building the tree from the host's instrument lists.
 #include "CStockTreeWidget.h"
 
@@ -34,9 +36,8 @@ std::string toMarketKey(const std::string &code)
 }
 
 // Types of the funds, bonds, repos, warrants and ETFs category, tested in this order.
-constexpr int kFundTypes[] = {StockTypeCenter::eTypeFund, StockTypeCenter::eTypeBond,
-                              StockTypeCenter::eTypeRepo, StockTypeCenter::eTypeWarrant,
-                              StockTypeCenter::eTypeEtf, StockTypeCenter::eTypeLof};
+constexpr int kFundTypes[] = {StockTypeCenter::eTypeFund,    StockTypeCenter::eTypeBond, StockTypeCenter::eTypeRepo,
+                              StockTypeCenter::eTypeWarrant, StockTypeCenter::eTypeEtf,  StockTypeCenter::eTypeLof};
 
 // The host's predicates see the record's strings as the tree does: decoded
 // to a QString and encoded back. That round trip changes only strings that
@@ -94,7 +95,8 @@ int categoryOf(const CInstrumentDetail &record)
 class InstrumentRowMaker
 {
 public:
-    InstrumentRowMaker() : m_prototype(TreeNodes::create(QString()))
+    InstrumentRowMaker()
+        : m_prototype(TreeNodes::create(QString()))
     {
         m_prototype->setData(QVariant(), Qt::DisplayRole);
     }
@@ -117,7 +119,9 @@ private:
 class PendingChildren
 {
 public:
-    explicit PendingChildren(CSuppleDialogTreeItem *parent = nullptr) : m_parent(parent) {}
+    explicit PendingChildren(CSuppleDialogTreeItem *parent = nullptr)
+        : m_parent(parent)
+    {}
     CSuppleDialogTreeItem *parent() const { return m_parent; }
 
     void add(CSuppleDialogTreeItem *child) { m_rows.append(child); }
@@ -164,8 +168,8 @@ void CStockTreeWidget::createTree()
     CheckStatePropagator &engine = static_cast<StockTreeModel *>(d->m_model)->checkStates();
     const InstrumentRowMaker rows;
     const int filter = int(d->m_filterType);
-    const bool stockFilter = filter == eFilterStock || filter == eFilterStockWithExpired
-        || filter == eFilterStockWithHK;
+    const bool stockFilter =
+        filter == eFilterStock || filter == eFilterStockWithExpired || filter == eFilterStockWithHK;
 
     for (const auto &entry : lists) {
         const QString key = sToQs(toMarketKey(entry.first));

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Check states: keeping a subtree consistent, check/uncheck all, check by key.
 //
 // The rules are applied by the engine that the tree's model owns
@@ -26,8 +28,7 @@ CheckStatePropagator *engineOf(QStandardItemModel *model)
 
 // Runs the work as one change of the engine (the views hear of it at its
 // end); without a model (nothing built yet) the nodes change on their own.
-template <typename Work>
-void asOneChange(QStandardItemModel *model, Work work)
+template<typename Work> void asOneChange(QStandardItemModel *model, Work work)
 {
     if (CheckStatePropagator *engine = engineOf(model))
         engine->batch(work);
@@ -44,7 +45,7 @@ void checkByKey(CSuppleDialogTreeItem *top, CheckKeyIndex &keys, CheckStatePropa
 {
     std::vector<std::pair<CSuppleDialogTreeItem *, int>> path;
     CSuppleDialogTreeItem *item = top;
-    while (!keys.isEmpty()) {  // with no key left the rest of the walk changes nothing
+    while (!keys.isEmpty()) { // with no key left the rest of the walk changes nothing
         if (item) {
             const QString text = item->text();
             if (!keys.contains(text)) {

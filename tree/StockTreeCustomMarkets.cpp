@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Replacing the tree by a flat list of markets chosen by the host.
 #include "CStockTreeWidget.h"
 

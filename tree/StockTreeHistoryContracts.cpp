@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The node of expired, delisted and index contracts, and the history request built from it.
 #include "CStockTreeWidget.h"
 
@@ -49,8 +51,8 @@ void StockTreeHistoryNode::showHistoryContracts(QStandardItemModel *model, bool 
         if (!showInstruments)
             continue;
         CSuppleDialogTreeItem *section = TreeNodes::create(sToQs(name).toUpper());
-        const QStringList codes
-            = HistoryContracts::contractCodes(sToQs(reader->read(name, StockTreeTexts::kStockListKey)));
+        const QStringList codes =
+            HistoryContracts::contractCodes(sToQs(reader->read(name, StockTreeTexts::kStockListKey)));
         for (const QString &code : codes)
             TreeNodes::appendUnder(section, TreeNodes::create(code));
         TreeNodes::appendUnder(m_historyRoot, section);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_STOCKTREEMARKETS_H
 #define TC_STOCKTREEMARKETS_H
 
@@ -38,8 +40,7 @@ public:
     }
 
     /** Every market node: those of m_marketItems in key order, then those whose key a later one took. */
-    template <typename Visit>
-    void forEachMarket(Visit visit) const
+    template<typename Visit> void forEachMarket(Visit visit) const
     {
         for (CSuppleDialogTreeItem *market : m_marketItems)
             visit(market);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "StockTreeModel.h"
 
 #include "CSuppleDialogTreeItem.h"
@@ -58,7 +60,7 @@ void StockTreeModel::takeApartDeepRows()
     // the deepest up instead, each with no rows of its own left; the views
     // hear nothing of it, as the reset that follows tells them everything.
     constexpr int kDeep = 32;
-    std::vector<QStandardItem *> deep;  // items with rows below kDeep, in pre-order
+    std::vector<QStandardItem *> deep; // items with rows below kDeep, in pre-order
     std::vector<std::pair<QStandardItem *, int>> walk{{invisibleRootItem(), 0}};
     while (!walk.empty()) {
         const std::pair<QStandardItem *, int> next = walk.back();

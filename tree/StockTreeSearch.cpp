@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Find as you type: the widget's side of the search (see search/TreeSearch.h).
 #include "CStockTreeWidget.h"
 
@@ -30,7 +32,7 @@ void CStockTreeWidget::createSearch()
             return false;
         }
         if (parent == d->m_historyRoot)
-            return true;  // a section
+            return true; // a section
         // Categories hang under SH and SZ, which have at most four.
         if (parent->parent() || parent->rowCount() > 4)
             return false;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "StockTreeView.h"
 
 #include "StockTreeModel.h"
@@ -10,8 +12,7 @@ namespace TC {
 
 StockTreeView::StockTreeView(QWidget *parent)
     : QTreeView(parent)
-{
-}
+{}
 
 void StockTreeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles)
 {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // tcbench-search: find as you type in the instrument tree against stock Qt's
 // QSortFilterProxyModel with recursive filtering, over the same model, the
 // same queries typed a character at a time, both views shown with the same
@@ -26,7 +28,10 @@ using namespace BenchSearch;
 
 namespace {
 
-QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+QString u(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // The typing script: each query typed a character at a time, then erased.
 QStringList typingScript()
@@ -41,7 +46,10 @@ QStringList typingScript()
     return steps;
 }
 
-double msSince(const QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e6; }
+double msSince(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
 
 double timed(const std::function<void()> &work)
 {
@@ -51,7 +59,10 @@ double timed(const std::function<void()> &work)
     return msSince(timer);
 }
 
-size_t heapInUse() { return mallinfo2().uordblks; }
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
 
 struct Series
 {
@@ -127,8 +138,8 @@ void typingRows(ModuleSubject &module, StockSubject &stock, int rounds)
                              theirs.ms.empty() ? 0.0 : theirs.ms.back());
         }
     }
-    std::printf("| keystroke (%d steps x %d rounds), median | %.2f ms | %.2f ms | <= 16 ms |\n",
-                int(steps.size()), rounds, ours.median(), theirs.median());
+    std::printf("| keystroke (%d steps x %d rounds), median | %.2f ms | %.2f ms | <= 16 ms |\n", int(steps.size()),
+                rounds, ours.median(), theirs.median());
     std::printf("| keystroke, worst | %.2f ms | %.2f ms | <= 100 ms |\n", ours.worst(), theirs.worst());
 }
 
@@ -140,11 +151,19 @@ void buildRows(ModuleSubject &module, StockSubject &stock, int rounds)
     Series unused, afterSearch, firstSearch, stockFirst, withSearch;
     stock.proxy.setSourceModel(nullptr);
     for (int round = 0; round < rounds * 3; ++round) {
-        auto buildUnused = [&] { unused.ms.push_back(timed([&] { unusedWidget.widget.reload(); settle(); })); };
+        auto buildUnused = [&] {
+            unused.ms.push_back(timed([&] {
+                unusedWidget.widget.reload();
+                settle();
+            }));
+        };
         auto buildUsed = [&] {
             module.type(u("zsyh"));
             module.type(QString());
-            afterSearch.ms.push_back(timed([&] { module.widget.reload(); settle(); }));
+            afterSearch.ms.push_back(timed([&] {
+                module.widget.reload();
+                settle();
+            }));
         };
         if (round % 2 == 0) {
             buildUnused();
@@ -163,15 +182,18 @@ void buildRows(ModuleSubject &module, StockSubject &stock, int rounds)
         stockFirst.ms.push_back(timed([&] { stock.type(u("银行")); }));
         verify(stock.check(u("银行")), "stock first search", u("银行"));
         stock.type(QString());
-        withSearch.ms.push_back(timed([&] { module.widget.reload(); settle(); }));
+        withSearch.ms.push_back(timed([&] {
+            module.widget.reload();
+            settle();
+        }));
         verify(module.check(u("银行")), "build with a search on", u("银行"));
         module.type(QString());
     }
     std::printf("| first search after a build (index built), median | %.2f ms | %.2f ms | <= 100 ms |\n",
                 firstSearch.median(), stockFirst.median());
     std::printf("| build, search never used, median | %.1f ms | | |\n", unused.median());
-    std::printf("| build, search used and ended, median | %.1f ms (%.3fx) | | <= 1.05x |\n",
-                afterSearch.median(), afterSearch.median() / unused.median());
+    std::printf("| build, search used and ended, median | %.1f ms (%.3fx) | | <= 1.05x |\n", afterSearch.median(),
+                afterSearch.median() / unused.median());
     std::printf("| build with a search on (re-applied), median | %.1f ms | | |\n", withSearch.median());
 }
 
@@ -198,11 +220,12 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("count"), QStringLiteral("Instruments to generate."), QStringLiteral("n"),
                       QStringLiteral("200000")});
-    parser.addOption({QStringLiteral("rounds"), QStringLiteral("Rounds of each script."), QStringLiteral("n"),
-                      QStringLiteral("3")});
-    parser.addOption({QStringLiteral("data"), QStringLiteral("Data file instead of a generated one."),
-                      QStringLiteral("file")});
-    parser.addOption({QStringLiteral("module-only"), QStringLiteral("Leave stock Qt out (a quick look, no comparison).")});
+    parser.addOption(
+        {QStringLiteral("rounds"), QStringLiteral("Rounds of each script."), QStringLiteral("n"), QStringLiteral("3")});
+    parser.addOption(
+        {QStringLiteral("data"), QStringLiteral("Data file instead of a generated one."), QStringLiteral("file")});
+    parser.addOption(
+        {QStringLiteral("module-only"), QStringLiteral("Leave stock Qt out (a quick look, no comparison).")});
     parser.addOption({QStringLiteral("verbose"), QStringLiteral("Each step's times on stderr.")});
     parser.process(app);
     verbose = parser.isSet(QStringLiteral("verbose"));

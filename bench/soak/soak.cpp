@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Soak run of the instrument tree: thousands of interleaved rebuilds, clears,
 // custom market lists, expired-contracts nodes, added rows, checks by key and
 // clicks on check boxes, with QAbstractItemModelTester watching the model all
@@ -75,7 +77,7 @@ void loadInstruments()
             else
                 store->setIndex(market, code, true);
         }
-        list.push_back(nullptr);  // hosts do hand out null records
+        list.push_back(nullptr); // hosts do hand out null records
         store->setInstruments(market, std::move(list));
     }
 }
@@ -131,7 +133,7 @@ struct Soak
         } else if (roll < 38) {
             QVector<std::shared_ptr<CInstrumentDetail>> records;
             for (int i = int(random.bounded(1, 10)); i > 0; --i) {
-                const int n = int(random.bounded(320));  // some beyond the lists: unknown to the data center
+                const int n = int(random.bounded(320)); // some beyond the lists: unknown to the data center
                 records.append(n % 37 == 0 ? nullptr : record("SH", "SH" + std::to_string(100000 + n), "added"));
             }
             tree.addItem(records);
@@ -141,7 +143,8 @@ struct Soak
             ++counts["addData"];
         } else if (roll < 56) {
             QVector<QString> keys{QStringLiteral("SH"), QString::fromUtf8("股票"), QStringLiteral("SZ100004 名称4"),
-                                  QStringLiteral("HK100007 名称7"), QStringLiteral("unknown %1").arg(random.bounded(20))};
+                                  QStringLiteral("HK100007 名称7"),
+                                  QStringLiteral("unknown %1").arg(random.bounded(20))};
             keys.resize(int(random.bounded(1, keys.size() + 1)));
             tree.setItemChecked(keys);
             ++counts["setItemChecked"];

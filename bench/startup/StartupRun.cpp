@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "StartupRun.h"
 
 #include <DemoMainWindow.h>
@@ -86,31 +88,31 @@ QMap<QString, qint64> parts(const QString &dataFile)
     // its timing and destroyed before the next.
     std::unique_ptr<QWidget> keep;
     marks.insert(QStringLiteral("tree (CStockTreeWidget)"), timed([&] {
-        auto *tree = new TC::CStockTreeWidget;
-        keep.reset(tree);
-        return true;
-    }));
+                     auto *tree = new TC::CStockTreeWidget;
+                     keep.reset(tree);
+                     return true;
+                 }));
     const bool treeOk = treeFilled(static_cast<TC::CStockTreeWidget *>(keep.get()));
     keep.reset();
     marks.insert(QStringLiteral("instrument picker list (integrator page)"), timed([&] {
-        auto *picker = new InstrumentPicker;
-        keep.reset(picker);
-        return true;
-    }));
+                     auto *picker = new InstrumentPicker;
+                     keep.reset(picker);
+                     return true;
+                 }));
     const bool pickerOk = static_cast<InstrumentPicker *>(keep.get())->count() > 0;
     keep.reset();
     marks.insert(QStringLiteral("drag list entries (integrator page)"), timed([&] {
-        auto *column = new DragListColumn;
-        keep.reset(column);
-        return true;
-    }));
+                     auto *column = new DragListColumn;
+                     keep.reset(column);
+                     return true;
+                 }));
     const bool dragOk = static_cast<DragListColumn *>(keep.get())->list()->count() > 0;
     keep.reset();
     marks.insert(QStringLiteral("picker page (tree + picked list)"), timed([&] {
-        auto *page = new PickerPage;
-        keep.reset(page);
-        return true;
-    }));
+                     auto *page = new PickerPage;
+                     keep.reset(page);
+                     return true;
+                 }));
     const bool pageOk = treeFilled(static_cast<PickerPage *>(keep.get())->tree());
     keep.reset();
     if (parse < 0 || !treeOk || !pickerOk || !dragOk || !pageOk)

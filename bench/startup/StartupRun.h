@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TCBENCH_STARTUPRUN_H
 #define TCBENCH_STARTUPRUN_H
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // tcbench-startup: how long the demo takes from the start of its process
 // until its window is painted, and until the picker's tree is filled, with a
 // large data file; the old start-up ("before") beside the one the demo runs
@@ -83,10 +85,10 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOptions({{QStringLiteral("data"), QStringLiteral("instrument file"), QStringLiteral("FILE")},
-                       {QStringLiteral("rounds"), QStringLiteral("runs per way"), QStringLiteral("N"),
-                        QStringLiteral("5")},
-                       {QStringLiteral("child"), QStringLiteral("internal"), QStringLiteral("MODE")}});
+    parser.addOptions(
+        {{QStringLiteral("data"), QStringLiteral("instrument file"), QStringLiteral("FILE")},
+         {QStringLiteral("rounds"), QStringLiteral("runs per way"), QStringLiteral("N"), QStringLiteral("5")},
+         {QStringLiteral("child"), QStringLiteral("internal"), QStringLiteral("MODE")}});
     parser.process(app);
     if (parser.isSet(QStringLiteral("child")))
         return runChild(parser.value(QStringLiteral("child")), parser.value(QStringLiteral("data")), clock,
@@ -96,8 +98,10 @@ int main(int argc, char *argv[])
     QString data = parser.value(QStringLiteral("data"));
     if (data.isEmpty()) {
         data = tmp.filePath(QStringLiteral("instruments-200000.json"));
-        if (QProcess::execute(QStringLiteral("python3"), {QStringLiteral(TC_GENERATOR_SCRIPT), QStringLiteral("200000"),
-                                                           QStringLiteral("-o"), data}) != 0) {
+        if (QProcess::execute(QStringLiteral("python3"),
+                              {QStringLiteral(TC_GENERATOR_SCRIPT), QStringLiteral("200000"), QStringLiteral("-o"),
+                               data})
+            != 0) {
             std::fprintf(stderr, "tcbench-startup: cannot generate the data file\n");
             return 1;
         }
@@ -115,11 +119,13 @@ int main(int argc, char *argv[])
                 return 1;
             }
             QMap<QString, QVector<qint64>> &into = mode == QLatin1String("before") ? before
-                                                   : mode == QLatin1String("after") ? after : parts;
+                : mode == QLatin1String("after")                                   ? after
+                                                                                   : parts;
             const qint64 offset = marks.value(QStringLiteral("process start"));
             for (auto it = marks.constBegin(); it != marks.constEnd(); ++it)
                 into[it.key()] << (mode == QLatin1String("parts") || it.key() == QLatin1String("process start")
-                                       ? it.value() : it.value() + offset);
+                                       ? it.value()
+                                       : it.value() + offset);
         }
     }
     std::printf("Median of %d runs, milliseconds from spawning the process (platform %s)\n\n", rounds,

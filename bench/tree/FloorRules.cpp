@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "FloorRules.h"
 
 #include <QtGui/QStandardItemModel>
@@ -35,8 +37,7 @@ std::vector<QStandardItem *> parentsOf(const std::vector<QStandardItem *> &items
 FloorRules::FloorRules(QStandardItemModel *model, bool batched)
     : m_model(model)
     , m_batched(batched)
-{
-}
+{}
 
 void FloorRules::begin()
 {
@@ -72,7 +73,8 @@ void FloorRules::end()
                 size_t j = i + 1;
                 while (j < rows.size() && rows[j] <= rows[j - 1] + 1)
                     ++j;
-                Q_EMIT m_model->dataChanged(parent->child(rows[i])->index(), parent->child(rows[j - 1])->index(), roles);
+                Q_EMIT m_model->dataChanged(parent->child(rows[i])->index(), parent->child(rows[j - 1])->index(),
+                                            roles);
                 i = j;
             }
         }

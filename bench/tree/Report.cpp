@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "Report.h"
 
 #include "Scenario.h"
@@ -97,7 +99,8 @@ void printTables(const Results &results, QTextStream &out)
 {
     for (const auto &bySize : results) {
         out << "\n### " << bySize.first << " instruments: the call (ms, medians)\n\n";
-        out << "| operation | module | batched floor | module / batched | same, call + events | floor | QTreeWidget |\n";
+        out << "| operation | module | batched floor | module / batched | same, call + events | floor | QTreeWidget "
+               "|\n";
         out << "|---|---:|---:|---:|---:|---:|---:|\n";
         for (const QString &name : rowOrder()) {
             const auto found = bySize.second.find(name);
@@ -176,8 +179,9 @@ void printTargets(const Results &results, QTextStream &out)
         const bool memory = name == memoryRow();
         const bool met = call <= limit && (memory || whole <= limit);
         out << "| " << name << " / " << (against.isEmpty() ? reference : QStringLiteral("module's ") + against) << " | "
-            << QString::number(call, 'f', 2) << "x | " << (memory ? QStringLiteral("-") : QString::number(whole, 'f', 2) + QLatin1Char('x'))
-            << " | " << QString::number(limit, 'f', 2) << "x | " << (met ? "yes" : "**no**") << " |\n";
+            << QString::number(call, 'f', 2) << "x | "
+            << (memory ? QStringLiteral("-") : QString::number(whole, 'f', 2) + QLatin1Char('x')) << " | "
+            << QString::number(limit, 'f', 2) << "x | " << (met ? "yes" : "**no**") << " |\n";
     };
     target(QStringLiteral("build"), kBatched, 1.0);
     target(QStringLiteral("reload"), kBatched, 1.0);

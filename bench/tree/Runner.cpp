@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "Runner.h"
 
 #include "FloorSubject.h"
@@ -54,9 +56,8 @@ DataFacts collectFacts(int size)
 
 bool wanted(const Scenario &scenario, const QStringList &rows)
 {
-    return rows.isEmpty() || std::any_of(rows.begin(), rows.end(), [&](const QString &start) {
-               return scenario.name.startsWith(start);
-           });
+    return rows.isEmpty()
+        || std::any_of(rows.begin(), rows.end(), [&](const QString &start) { return scenario.name.startsWith(start); });
 }
 
 void showAll(std::vector<Context> &contexts)
@@ -131,7 +132,8 @@ bool runSize(int size, const RunSettings &settings, Results &results)
     bool shown = false;
     bool passed = true;
     for (const Scenario &scenario : scenarios()) {
-        if (!wanted(scenario, settings.rows) || (scenario.ownData && (!settings.wideShapes || size != settings.smallestSize)))
+        if (!wanted(scenario, settings.rows)
+            || (scenario.ownData && (!settings.wideShapes || size != settings.smallestSize)))
             continue;
         if (!scenario.beforeShow && !shown) {
             showAll(contexts);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_BENCH_RUNNER_H
 #define TC_BENCH_RUNNER_H
 
@@ -14,7 +16,7 @@ struct Sample
 {
     std::vector<double> call;
     std::vector<double> events;
-    QString failure;  // the first failed check, if any
+    QString failure; // the first failed check, if any
 };
 
 // size -> row -> subject -> runs
@@ -23,11 +25,11 @@ using Results = std::map<int, std::map<QString, std::map<QString, Sample>>>;
 struct RunSettings
 {
     int repeat = 5;
-    double budgetMs = 4000;  // per row and subject; at least one run is made
+    double budgetMs = 4000; // per row and subject; at least one run is made
     QStringList subjects;
-    QStringList rows;  // run the rows whose names start with one of these; empty: all
-    bool wideShapes = false;  // run the rows with data shapes of their own
-    int smallestSize = 0;     // ... at this size only
+    QStringList rows; // run the rows whose names start with one of these; empty: all
+    bool wideShapes = false; // run the rows with data shapes of their own
+    int smallestSize = 0; // ... at this size only
 };
 
 class TreeSubject;

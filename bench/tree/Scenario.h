@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_BENCH_SCENARIO_H
 #define TC_BENCH_SCENARIO_H
 
@@ -21,17 +23,17 @@ class TreeSubject;
 struct DataFacts
 {
     int instruments = 0;
-    int rows = 0;          // every row of the built tree: markets, categories, instruments
-    int topLevelRows = 0;  // markets
-    int categorised = 0;   // SH and SZ instruments, each in one of their categories
-    QHash<QString, int> rowsByText;  // instrument texts, with the number of rows showing each
-    QStringList keyTexts;            // every instrument text, in build order
+    int rows = 0; // every row of the built tree: markets, categories, instruments
+    int topLevelRows = 0; // markets
+    int categorised = 0; // SH and SZ instruments, each in one of their categories
+    QHash<QString, int> rowsByText; // instrument texts, with the number of rows showing each
+    QStringList keyTexts; // every instrument text, in build order
 };
 
 /** One subject at one size, with what its scenarios keep from run to run. */
 struct Context
 {
-    TreeSubject *subject = nullptr;  // null for a scenario that measures the host or Qt alone
+    TreeSubject *subject = nullptr; // null for a scenario that measures the host or Qt alone
     const DataFacts *facts = nullptr;
     QVector<QString> keys;
     QPersistentModelIndex row;
@@ -49,13 +51,15 @@ struct Context
  */
 struct Scenario
 {
-    explicit Scenario(const QString &rowName) : name(rowName) {}
+    explicit Scenario(const QString &rowName)
+        : name(rowName)
+    {}
 
     QString name;
-    int repeat = 1;           // runs: tcbench's --repeat times this
-    bool beforeShow = false;  // runs while the widgets are hidden (the build)
-    bool alone = false;       // measures one part of the work once per round, not each subject
-    bool ownData = false;     // brings its own data shape: runs with --wide-shapes, at the smallest size only
+    int repeat = 1; // runs: tcbench's --repeat times this
+    bool beforeShow = false; // runs while the widgets are hidden (the build)
+    bool alone = false; // measures one part of the work once per round, not each subject
+    bool ownData = false; // brings its own data shape: runs with --wide-shapes, at the smallest size only
     std::function<void(Context &)> setUp;
     std::function<void(Context &)> prepare;
     std::function<void(Context &)> run;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The rows of tcbench's tables. Each is one Scenario; to add a row, add an
 // entry to the list in scenarios() (see Scenario.h for what each part does).
 #include "Scenario.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "StateCheck.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -79,21 +81,25 @@ QString checkKeys(const QAbstractItemModel *model, int baseRows, int topLevelRow
     if (left != keysLeft)
         return QStringLiteral("%1 keys left over, not %2").arg(keysLeft.size()).arg(left.size());
     QHash<QString, int> checked;
-    QString problem = checkTree(model, baseRows + int(left.size()), [&](const QModelIndex &index, const LeafPlace &place) {
-        const QString text = index.data().toString();
-        if (place.parent.isEmpty() && index.row() >= topLevelRows)
-            return Qt::Checked;  // a key that named no row
-        const bool isChecked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-        if (isChecked)
-            ++checked[text];
-        // Which of the rows showing the same text a key checks is the tree's choice.
-        return isChecked && checked.value(text) <= wanted.value(text) ? Qt::Checked : Qt::Unchecked;
-    });
+    QString problem =
+        checkTree(model, baseRows + int(left.size()), [&](const QModelIndex &index, const LeafPlace &place) {
+            const QString text = index.data().toString();
+            if (place.parent.isEmpty() && index.row() >= topLevelRows)
+                return Qt::Checked; // a key that named no row
+            const bool isChecked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            if (isChecked)
+                ++checked[text];
+            // Which of the rows showing the same text a key checks is the tree's choice.
+            return isChecked && checked.value(text) <= wanted.value(text) ? Qt::Checked : Qt::Unchecked;
+        });
     if (!problem.isEmpty())
         return problem;
     for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
         if (checked.value(it.key()) != it.value())
-            return QStringLiteral("%1 rows \"%2\" checked, not %3").arg(checked.value(it.key())).arg(it.key()).arg(it.value());
+            return QStringLiteral("%1 rows \"%2\" checked, not %3")
+                .arg(checked.value(it.key()))
+                .arg(it.key())
+                .arg(it.value());
     }
     return QString();
 }

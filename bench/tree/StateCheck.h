@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_BENCH_STATECHECK_H
 #define TC_BENCH_STATECHECK_H
 
@@ -16,7 +18,7 @@ namespace Bench {
 struct LeafPlace
 {
     QString top;
-    QString parent;  // empty for a top-level row
+    QString parent; // empty for a top-level row
     int row = 0;
 };
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "SyntheticMarket.h"
 
 #include <CMarketDataStore.h>
@@ -18,8 +20,7 @@ class Sequence
 public:
     explicit Sequence(quint32 seed)
         : m_state(seed)
-    {
-    }
+    {}
     quint32 next(quint32 bound)
     {
         m_state = m_state * 1664525u + 1013904223u;
@@ -51,8 +52,8 @@ std::string codeFor(char prefix, int number, int digits)
     return std::string(1, prefix) + code;
 }
 
-const int kFundTypes[] = {StockTypeCenter::eTypeFund, StockTypeCenter::eTypeBond, StockTypeCenter::eTypeRepo,
-                          StockTypeCenter::eTypeWarrant, StockTypeCenter::eTypeEtf, StockTypeCenter::eTypeLof};
+const int kFundTypes[] = {StockTypeCenter::eTypeFund,    StockTypeCenter::eTypeBond, StockTypeCenter::eTypeRepo,
+                          StockTypeCenter::eTypeWarrant, StockTypeCenter::eTypeEtf,  StockTypeCenter::eTypeLof};
 
 struct Market
 {
@@ -61,7 +62,7 @@ struct Market
     const char *name;
 };
 
-const Market kMarkets[] = {{"SH", "SH", "上海"},   {"SZ", "SZ", "深圳"},   {"HK", "HK", "香港"},
+const Market kMarkets[] = {{"SH", "SH", "上海"},     {"SZ", "SZ", "深圳"},    {"HK", "HK", "香港"},
                            {"SF", "SHFE", "上期所"}, {"DF", "DCE", "大商所"}, {"ZF", "CZCE", "郑商所"},
                            {"IF", "CFFEX", "中金所"}};
 
@@ -273,11 +274,9 @@ QVector<QStringList> rowTextsByParent()
             groups << flat;
         flat.clear();
     };
-    forEachRow(
-        [&](const QString &, int category, const QString &text) {
-            (category < 0 ? flat : categories[category]) << text;
-        },
-        [&](const QString &, bool) { finish(); });
+    forEachRow([&](const QString &, int category,
+                   const QString &text) { (category < 0 ? flat : categories[category]) << text; },
+               [&](const QString &, bool) { finish(); });
     finish();
     return groups;
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_BENCH_SYNTHETICMARKET_H
 #define TC_BENCH_SYNTHETICMARKET_H
 
@@ -16,8 +18,8 @@ struct Shape
     static constexpr double kStocks = 0.25;
     static constexpr double kFunds = 0.075;
     static constexpr double kIndices = 0.025;
-    static constexpr double kHongKong = 0.15;  // flat
-    static constexpr double kFutures = 0.0375;  // each of SF, DF, ZF, IF, flat
+    static constexpr double kHongKong = 0.15; // flat
+    static constexpr double kFutures = 0.0375; // each of SF, DF, ZF, IF, flat
 };
 
 /**

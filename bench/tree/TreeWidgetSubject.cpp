@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "TreeWidgetSubject.h"
 
 #include "SyntheticMarket.h"
@@ -54,19 +56,17 @@ void TreeWidgetSubject::fill()
         rows[3].clear();
         markets << market;
     };
-    forEachRow(
-        [&](const QString &, int category, const QString &text) {
-            rows[size_t(category < 0 ? 3 : category)] << createItem(text);
-        },
-        [&](const QString &name, bool withCategories) {
-            finishMarket();
-            market = createItem(name);
-            for (int c = 0; c < 3; ++c) {
-                categories[c] = withCategories ? createItem(categoryText(c)) : nullptr;
-                if (categories[c])
-                    rows[3] << categories[c];
-            }
-        });
+    forEachRow([&](const QString &, int category,
+                   const QString &text) { rows[size_t(category < 0 ? 3 : category)] << createItem(text); },
+               [&](const QString &name, bool withCategories) {
+                   finishMarket();
+                   market = createItem(name);
+                   for (int c = 0; c < 3; ++c) {
+                       categories[c] = withCategories ? createItem(categoryText(c)) : nullptr;
+                       if (categories[c])
+                           rows[3] << categories[c];
+                   }
+               });
     finishMarket();
     m_tree->addTopLevelItems(markets);
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // tcbench: the module's tree against the same rows and check rules on bare
 // QStandardItems, batched the way the module batches (the reference) and
 // plain, and against Qt's own tristate tree (QTreeWidget), every view with the
@@ -43,15 +45,17 @@ int main(int argc, char **argv)
     const QCommandLineOption repeat(QStringLiteral("repeat"), QStringLiteral("Rounds per row (medians)."),
                                     QStringLiteral("n"), QStringLiteral("5"));
     const QCommandLineOption subjects(QStringLiteral("subjects"),
-                                      QStringLiteral("module, batched floor, floor, QTreeWidget."), QStringLiteral("list"),
-                                      QStringLiteral("module,batched floor,floor,QTreeWidget"));
+                                      QStringLiteral("module, batched floor, floor, QTreeWidget."),
+                                      QStringLiteral("list"), QStringLiteral("module,batched floor,floor,QTreeWidget"));
     const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("Also write the results as CSV."),
                                  QStringLiteral("file"));
     const QCommandLineOption rows(QStringLiteral("rows"),
-                                  QStringLiteral("Only the rows whose names start with one of these (separated by ';')."),
+                                  QStringLiteral(
+                                      "Only the rows whose names start with one of these (separated by ';')."),
                                   QStringLiteral("list"));
     const QCommandLineOption wide(QStringLiteral("wide-shapes"),
-                                  QStringLiteral("Also the rows of many parents of one child each (at the smallest size)."));
+                                  QStringLiteral(
+                                      "Also the rows of many parents of one child each (at the smallest size)."));
     parser.addOptions({sizes, repeat, subjects, csv, rows, wide});
     parser.process(app);
 

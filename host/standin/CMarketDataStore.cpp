@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CMarketDataStore.h"
 
 #include "StockKey.h"
 
 #include <algorithm>
 
-template <> CMarketDataStore *CSingletonT<CMarketDataStore>::instance()
+template<> CMarketDataStore *CSingletonT<CMarketDataStore>::instance()
 {
     static CMarketDataStore *store = new CMarketDataStore;
     return store;

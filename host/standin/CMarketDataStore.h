@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef CMARKETDATASTORE_H
 #define CMARKETDATASTORE_H
 
@@ -108,6 +110,6 @@ private:
     mutable bool m_byKeyValid = false;
 };
 
-template <> TCHOST_EXPORT CMarketDataStore *CSingletonT<CMarketDataStore>::instance();
+template<> TCHOST_EXPORT CMarketDataStore *CSingletonT<CMarketDataStore>::instance();
 
 #endif // CMARKETDATASTORE_H

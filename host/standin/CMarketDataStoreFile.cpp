@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // CMarketDataStore's data file: reading and checking the JSON document.
 #include "CMarketDataStore.h"
 
@@ -91,8 +93,9 @@ bool readNames(const QJsonValue &value, std::optional<CMarketNameConfig> &names,
     const QJsonObject o = value.toObject();
     for (auto it = o.begin(); it != o.end(); ++it) {
         if (hasNul(it.key()))
-            return fail(error, QStringLiteral("a key of \"marketNames\", \"%1\", contains a NUL character")
-                                   .arg(printable(it.key())));
+            return fail(
+                error,
+                QStringLiteral("a key of \"marketNames\", \"%1\", contains a NUL character").arg(printable(it.key())));
         if (!it.value().isString())
             return fail(error, QStringLiteral("\"%1\" of \"marketNames\" is not a string").arg(it.key()));
         map.insert(it.key(), it.value().toString());
@@ -117,8 +120,9 @@ bool CMarketDataStore::loadData(const QByteArray &json, QString *error)
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (doc.isNull())
-        return fail(error, QStringLiteral("not valid JSON at offset %1: %2")
-                               .arg(parseError.offset).arg(parseError.errorString()));
+        return fail(
+            error,
+            QStringLiteral("not valid JSON at offset %1: %2").arg(parseError.offset).arg(parseError.errorString()));
     if (!doc.isObject())
         return fail(error, QStringLiteral("the top level is not an object"));
     const QJsonObject root = doc.object();
@@ -160,7 +164,7 @@ bool CMarketDataStore::readList(const QString &marketKey, const QJsonArray &reco
     list.reserve(size_t(records.size()));
     for (const QJsonValue &value : records) {
         if (value.isNull()) {
-            list.push_back(nullptr);  // kept: hosts do hand out null records
+            list.push_back(nullptr); // kept: hosts do hand out null records
             continue;
         }
         if (!value.isObject())
@@ -168,8 +172,9 @@ bool CMarketDataStore::readList(const QString &marketKey, const QJsonArray &reco
         const QJsonObject r = value.toObject();
         auto record = std::make_shared<CInstrumentDetail>();
         const auto badField = [&](const char *field, const char *what) {
-            return fail(error, QStringLiteral("\"%1\" of a record of market \"%2\" %3")
-                                   .arg(QLatin1String(field), marketKey, QLatin1String(what)));
+            return fail(error,
+                        QStringLiteral("\"%1\" of a record of market \"%2\" %3")
+                            .arg(QLatin1String(field), marketKey, QLatin1String(what)));
         };
         const auto readText = [&](const char *field, const std::string &fallback, bool noNul, std::string &out) {
             switch (readString(r, field, fallback, noNul, out)) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The stand-in's answers to the market-data calls of the contract, all taken
 // from the data store. The contract's own files hold only what does not
 // depend on where the data comes from, so they never include the store.

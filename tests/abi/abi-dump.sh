@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Writes the ABI of both libraries of a build, as abidw (abigail-tools) sees
 # it from their debug information, into <out-dir>/tcwidgets.abi and
 # <out-dir>/tchost.abi. The build is installed into a scratch prefix first, so

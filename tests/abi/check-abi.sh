@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Compares the ABI of both libraries of a build with the recorded 1.0 ABI
 # (tests/abi/baseline/qt<major>/, written by scripts/update-abi-baseline.sh).
 # Every 1.x keeps that ABI: a removed or changed exported function or

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_TESTS_CONTRACTSFILE_H
 #define TC_TESTS_CONTRACTSFILE_H
 
@@ -39,8 +41,8 @@ public:
     bool write(const QByteArray &content)
     {
         QFile file(path());
-        const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && file.write(content) == qint64(content.size());
+        const bool written =
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == qint64(content.size());
         file.close();
         use();
         return written;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_DIALOGRUNNER_H
 #define TESTS_DIALOGRUNNER_H
 
@@ -22,8 +24,7 @@ inline int execAndDo(QDialog &dialog, const std::function<void()> &action)
     QTimer::singleShot(0, &dialog, action);
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, &dialog,
-                     [&dialog] { dialog.done(kDialogLeftOpen); });
+    QObject::connect(&watchdog, &QTimer::timeout, &dialog, [&dialog] { dialog.done(kDialogLeftOpen); });
     watchdog.start(5000);
     return dialog.exec();
 }

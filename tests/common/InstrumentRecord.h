@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_TESTS_INSTRUMENTRECORD_H
 #define TC_TESTS_INSTRUMENTRECORD_H
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_TESTS_ROWCONTRAST_H
 #define TC_TESTS_ROWCONTRAST_H
 
@@ -86,7 +88,11 @@ inline double outlineContrast(const QImage &image, const QRect &box, QRgb backgr
     const QRect r = devicePixels(image, box);
     const int margin = qRound(2 * image.devicePixelRatio());
     const QPoint c = r.center();
-    struct Walk { QPoint from; QPoint step; };
+    struct Walk
+    {
+        QPoint from;
+        QPoint step;
+    };
     const Walk walks[] = {{QPoint(r.left() - margin, c.y()), QPoint(1, 0)},
                           {QPoint(r.right() + margin, c.y()), QPoint(-1, 0)},
                           {QPoint(c.x(), r.top() - margin), QPoint(0, 1)},

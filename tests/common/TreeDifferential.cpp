@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "TreeDifferential.h"
 
 #include <CItemViewHitTest.h>
@@ -26,10 +28,22 @@ const char *const kMarkets[] = {"SH", "SZ", "HK", "SF", "DF", "HKEX", "HKIF", "I
 // Codes repeat across markets; a few are not plain ASCII: a byte-order mark
 // (decoding drops it), a byte that is not UTF-8 (decoding makes it U+FFFD),
 // Chinese. The type tests see the codes as the tree decodes them.
-const char *const kCodes[] = {"600000", "000001", "510050", "00700", "cu2501", "399001", "A", "B 2", "",
-                              "\xEF\xBB\xBF" "600519", "\xFF" "01", "股票"};
+const char *const kCodes[] = {"600000",
+                              "000001",
+                              "510050",
+                              "00700",
+                              "cu2501",
+                              "399001",
+                              "A",
+                              "B 2",
+                              "",
+                              "\xEF\xBB\xBF"
+                              "600519",
+                              "\xFF"
+                              "01",
+                              "股票"};
 const char *const kNames[] = {"浦发银行", "平安银行", "50ETF", "指数", "", "a b", "股票"};
-const int kTypes[] = {StockTypeCenter::eTypeStock, StockTypeCenter::eTypeFund, StockTypeCenter::eTypeBond,
+const int kTypes[] = {StockTypeCenter::eTypeStock, StockTypeCenter::eTypeFund,    StockTypeCenter::eTypeBond,
                       StockTypeCenter::eTypeRepo,  StockTypeCenter::eTypeWarrant, StockTypeCenter::eTypeEtf,
                       StockTypeCenter::eTypeLof};
 
@@ -189,7 +203,7 @@ void Run::randomHostData()
         store->setMarketNames(names);
     }
     if (m_choices.chance(4))
-        return;  // no lists at all: no model until setCustomMarkets
+        return; // no lists at all: no model until setCustomMarkets
     for (const char *market : kMarkets) {
         if (!m_choices.chance(60))
             continue;
@@ -446,8 +460,8 @@ QString Run::checkConsistency() const
             partial += child->checkState() == Qt::PartiallyChecked;
         }
         const Qt::CheckState expected = checked == node->children().size() ? Qt::Checked
-            : (checked == 0 && partial == 0)                                ? Qt::Unchecked
-                                                                            : Qt::PartiallyChecked;
+            : (checked == 0 && partial == 0)                               ? Qt::Unchecked
+                                                                           : Qt::PartiallyChecked;
         if (node->checkState() != expected)
             return QStringLiteral("consistency: \"%1\" is %2 but its children make it %3")
                 .arg(node->text())
@@ -484,8 +498,7 @@ QString Run::compare()
         if (!failure.isEmpty())
             return failure;
     }
-    failure = listDifference(QStringLiteral("getAddDataList"), m_tree->getAddDataList(),
-                             m_reference->getAddDataList());
+    failure = listDifference(QStringLiteral("getAddDataList"), m_tree->getAddDataList(), m_reference->getAddDataList());
     if (!failure.isEmpty())
         return failure;
     QStringList details;

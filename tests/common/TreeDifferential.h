@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_TESTS_TREEDIFFERENTIAL_H
 #define TC_TESTS_TREEDIFFERENTIAL_H
 
@@ -26,7 +28,7 @@ class QStandardItemModel;
 namespace TC {
 class CStockTreeWidget;
 class CSuppleDialogTreeItem;
-}
+} // namespace TC
 
 namespace TreeDifferential {
 
@@ -45,8 +47,7 @@ public:
 };
 
 /** One of @p values, chosen. */
-template <typename T, size_t N>
-const T &pick(Choices &choices, const T (&values)[N])
+template<typename T, size_t N> const T &pick(Choices &choices, const T (&values)[N])
 {
     return values[choices.below(unsigned(N))];
 }
@@ -56,7 +57,7 @@ struct Target
 {
     TreeReference::Node *node = nullptr;
     TC::CSuppleDialogTreeItem *item = nullptr;
-    QString where;  // " on node 3 \"text\"", for the history
+    QString where; // " on node 3 \"text\"", for the history
 };
 
 /**
@@ -130,17 +131,17 @@ private:
     std::vector<QStandardItem *> widgetNodes() const;
 
     Choices &m_choices;
-    std::vector<std::unique_ptr<TC::CSuppleDialogTreeItem>> m_outside;  // outlives the widget
+    std::vector<std::unique_ptr<TC::CSuppleDialogTreeItem>> m_outside; // outlives the widget
     std::unique_ptr<TC::CStockTreeWidget> m_tree;
     std::unique_ptr<TreeReference::Tree> m_reference;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
     std::unique_ptr<QSignalSpy> m_finished;
     std::unique_ptr<QSignalSpy> m_clicked;
     int m_clicks = 0;
-    QString m_search;  // the search text set on the widget
-    bool m_consistent = true;  // false once code has set a parent partially checked
-    int m_openChanges = 0;     // model changes begun and not yet ended
-    QString m_nested;          // the first change that began inside another
+    QString m_search; // the search text set on the widget
+    bool m_consistent = true; // false once code has set a parent partially checked
+    int m_openChanges = 0; // model changes begun and not yet ended
+    QString m_nested; // the first change that began inside another
     QStringList m_history;
 };
 

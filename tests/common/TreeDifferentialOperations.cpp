@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The operations of the differential test: each does one thing to the widget
 // and the same to the reference, as a host or a user would.
 #include "TreeDifferential.h"
@@ -227,7 +229,11 @@ QString setCheckState(Run &run, const Target &target)
     const int state = int(run.choices().below(3));
     const bool throughModel = run.choices().chance(40);
     const bool held = run.choices().chance(25);
-    run.note(QStringLiteral("%1(%2)%3").arg(throughModel ? QStringLiteral("model setData") : QStringLiteral("setCheckState")).arg(state).arg(held ? QStringLiteral(", signals held") : QString()) + target.where);
+    run.note(QStringLiteral("%1(%2)%3")
+                 .arg(throughModel ? QStringLiteral("model setData") : QStringLiteral("setCheckState"))
+                 .arg(state)
+                 .arg(held ? QStringLiteral(", signals held") : QString())
+             + target.where);
     if (held || (state == Qt::PartiallyChecked && !target.node->children.empty()))
         run.setConsistent(false);
     run.reference().setSignalsHeld(held);
@@ -357,8 +363,8 @@ QString changeWithHostCallBack(Run &run, const Target &target)
         connection = QObject::connect(&run.tree(), &TC::CStockTreeWidget::sigItemClicked, callBack);
     else if (run.model())
         connection = QObject::connect(run.model(), &QStandardItemModel::itemChanged, callBack);
-    const QString hook = onClicked ? QStringLiteral(", host slot on sigItemClicked")
-                                   : QStringLiteral(", host slot on itemChanged");
+    const QString hook =
+        onClicked ? QStringLiteral(", host slot on sigItemClicked") : QStringLiteral(", host slot on itemChanged");
     if (target.item) {
         // The reference takes the click first; the call comes inside the widget's click.
         run.note(QStringLiteral("click") + hook + target.where);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_TESTS_TREEFIXTURE_H
 #define TC_TESTS_TREEFIXTURE_H
 
@@ -27,7 +29,10 @@ Q_DECLARE_METATYPE(QStandardItem *)
 
 namespace TreeFixture {
 
-inline QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+inline QString u(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 struct Instrument
 {
@@ -58,8 +63,10 @@ constexpr int kBond = StockTypeCenter::eTypeBond;
 /** Display names of the standard data set. */
 inline QMap<QString, QString> standardNames()
 {
-    return {{QStringLiteral("SH"), u("上海")},   {QStringLiteral("SZ"), u("深圳")},
-            {QStringLiteral("HK"), u("香港")},   {QStringLiteral("SHFE"), u("上期所")},
+    return {{QStringLiteral("SH"), u("上海")},
+            {QStringLiteral("SZ"), u("深圳")},
+            {QStringLiteral("HK"), u("香港")},
+            {QStringLiteral("SHFE"), u("上期所")},
             {QStringLiteral("HKIF"), u("港期所")}};
 }
 
@@ -74,15 +81,15 @@ inline void loadStandardData()
     CMarketDataStore *store = CSingletonT<CMarketDataStore>::instance();
     store->reset();
     store->setMarketNames(standardNames());
-    setMarket("SH", {{"600000", "浦发银行", {kStock}},
-                     {"510050", "50ETF", {kEtf}},
-                     {"000001", "上证指数", {}, true},
-                     {"600036", "招商银行", {kStock, kEtf}, true},
-                     {"999999", "未分类", {}},
-                     {"019547", "国债2405", {kBond}}});
-    setMarket("SZ", {{"000001", "平安银行", {kStock}},
-                     {"159915", "创业板ETF", {kEtf}},
-                     {"399001", "深证成指", {}, true}});
+    setMarket("SH",
+              {{"600000", "浦发银行", {kStock}},
+               {"510050", "50ETF", {kEtf}},
+               {"000001", "上证指数", {}, true},
+               {"600036", "招商银行", {kStock, kEtf}, true},
+               {"999999", "未分类", {}},
+               {"019547", "国债2405", {kBond}}});
+    setMarket("SZ",
+              {{"000001", "平安银行", {kStock}}, {"159915", "创业板ETF", {kEtf}}, {"399001", "深证成指", {}, true}});
     setMarket("HK", {{"00700", "腾讯控股", {}}, {"09988", "阿里巴巴", {}}});
     setMarket("SF", {{"cu2501", "沪铜2501", {}}});
     setMarket("HKEX", {{"HSI2501", "恒指2501", {}}});
@@ -243,8 +250,7 @@ inline void clickRow(QTreeView *view, QStandardItem *item)
 {
     QVERIFY(item);
     const QRect row = rowRect(view, item->index());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(row.right() - 4, row.center().y()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.right() - 4, row.center().y()));
 }
 
 /** A shown widget of a size where every row used by the tests fits. */

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "TreeReference.h"
 
 #include <CInstrumentDetail.h>
@@ -53,7 +55,7 @@ Tree::Tree(bool showInstruments)
     if (const CMarketNameConfig *names = getMarketNameConfig())
         m_marketNames = names->getDataMap();
     createTree();
-    m_buildsFinished = 0;  // the constructor's build signals before anyone can listen
+    m_buildsFinished = 0; // the constructor's build signals before anyone can listen
 }
 
 Node *Tree::create(const QString &text, int state)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_TESTS_TREEREFERENCE_H
 #define TC_TESTS_TREEREFERENCE_H
 
@@ -25,12 +27,12 @@ namespace TreeReference {
 struct Node
 {
     QString text;
-    int state = 0;  // Qt::CheckState as stored
-    QString data;  // the value under Qt::UserRole + 1, if set
+    int state = 0; // Qt::CheckState as stored
+    QString data; // the value under Qt::UserRole + 1, if set
     bool hasData = false;
     Node *parent = nullptr;
-    std::vector<Node *> children;  // the child list; its entries whose parent is this node are the rows
-    bool inModel = false;  // changes of nodes outside the model reach no handler
+    std::vector<Node *> children; // the child list; its entries whose parent is this node are the rows
+    bool inModel = false; // changes of nodes outside the model reach no handler
 };
 
 /** What a history request would receive: markets and their checked contracts. */

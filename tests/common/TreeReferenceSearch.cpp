@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The reference's idea of the tree's search: which rows a query shows.
 #include "TreeReference.h"
 

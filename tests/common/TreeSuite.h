@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_TESTS_TREESUITE_H
 #define TC_TESTS_TREESUITE_H
 
@@ -32,7 +34,8 @@ protected:
         m_tree.reset(new TC::CStockTreeWidget(nullptr, showInstruments));
         m_model = model(*m_tree);
         if (m_model)
-            m_tester.reset(new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+            m_tester.reset(
+                new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest));
     }
 
     /** The tester goes first: it watches the tree's model. */

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // A tiny host built against the installed package: it feeds the host layer a
 // little market data, constructs each exported class and uses it across the
 // library boundary (virtual calls, signals, qobject_cast, dynamic_cast), so a
@@ -112,8 +114,7 @@ void useScrollDragList()
     panel.show();
     QCoreApplication::processEvents();
     auto *bar = panel.findChild<QScrollBar *>();
-    check(bar && bar->isVisible() && bar->maximum() > 0,
-          "CScrollDragListWidget shows a scroll bar for a long list");
+    check(bar && bar->isVisible() && bar->maximum() > 0, "CScrollDragListWidget shows a scroll bar for a long list");
 }
 
 void useFormulaNameDialog(QWidget *window)
@@ -131,7 +132,7 @@ void useFormulaNameDialog(QWidget *window)
     if (!ok)
         return;
     QTimer::singleShot(0, ok, &QPushButton::click);
-    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.done(-1); });  // never hang
+    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.done(-1); }); // never hang
     check(dialog.exec() == QDialog::Accepted, "OK ends CInputFormulaNameDialog::exec() with Accepted");
 }
 

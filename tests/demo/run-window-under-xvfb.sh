@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TCWidgets authors
+# SPDX-License-Identifier: MIT
 # Opens the demo window on a virtual X display, lets it run, and checks that
 # it closes cleanly on its own. Exit 77 (skipped) where xvfb-run is missing.
 # Usage: run-window-under-xvfb.sh <tcdemo>

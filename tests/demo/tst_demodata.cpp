@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The demo's data: the shipped sample files and the synthetic data generator.
 // Both must load through the host layer and show every instrument in the tree.
 #include <CMarketDataStore.h>
@@ -84,8 +86,7 @@ private:
 void DemoDataTest::sampleHasEveryMarketWithAName()
 {
     QString error;
-    QVERIFY2(store()->loadFile(QStringLiteral(TC_DEMO_SOURCE_DIR "/data/instruments.json"), &error),
-             qPrintable(error));
+    QVERIFY2(store()->loadFile(QStringLiteral(TC_DEMO_SOURCE_DIR "/data/instruments.json"), &error), qPrintable(error));
 
     std::set<std::string> markets;
     for (const auto &market : store()->instrumentLists())
@@ -147,9 +148,9 @@ void DemoDataTest::sampleHistoryContractsGiveOneNonEmptySectionPerMarket()
     QStandardItemModel *model = modelOf(tree);
     const QStandardItem *root = model->item(model->rowCount() - 1);
     QCOMPARE(root->text(), u("过期/退市/申万指数合约"));
-    QCOMPARE(texts(root), QStringList({QStringLiteral("SHFE"), QStringLiteral("DCE"), QStringLiteral("CZCE"),
-                                       QStringLiteral("CFFEX"), QStringLiteral("SH"), QStringLiteral("SZ"),
-                                       QStringLiteral("SW")}));
+    QCOMPARE(texts(root),
+             QStringList({QStringLiteral("SHFE"), QStringLiteral("DCE"), QStringLiteral("CZCE"),
+                          QStringLiteral("CFFEX"), QStringLiteral("SH"), QStringLiteral("SZ"), QStringLiteral("SW")}));
     for (int r = 0; r < root->rowCount(); ++r) {
         const QStandardItem *section = root->child(r);
         QVERIFY2(section->rowCount() > 0, qPrintable(section->text()));
@@ -164,8 +165,9 @@ QByteArray DemoDataTest::generate(int count, int seed)
     if (python.isEmpty())
         return QByteArray();
     QProcess process;
-    process.start(python, {QStringLiteral(TC_GENERATOR_SCRIPT), QString::number(count), QStringLiteral("--seed"),
-                           QString::number(seed)});
+    process.start(python,
+                  {QStringLiteral(TC_GENERATOR_SCRIPT), QString::number(count), QStringLiteral("--seed"),
+                   QString::number(seed)});
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         qWarning("generator failed: %s", process.readAllStandardError().constData());
         return QByteArray();
@@ -195,7 +197,7 @@ void DemoDataTest::generatorWritesLoadableDataInMarketProportions()
     QCOMPARE(instrumentCount(), size_t(count));
 
     // Each list within one instrument of its share (the split rounds).
-    const std::map<std::string, double> shares = {{"SH", 0.35}, {"SZ", 0.35}, {"HK", 0.15}, {"SF", 0.0525},
+    const std::map<std::string, double> shares = {{"SH", 0.35},  {"SZ", 0.35}, {"HK", 0.15},  {"SF", 0.0525},
                                                   {"DF", 0.045}, {"ZF", 0.03}, {"IF", 0.0225}};
     for (const auto &share : shares) {
         const auto it = store()->instrumentLists().find(share.first);
@@ -203,7 +205,9 @@ void DemoDataTest::generatorWritesLoadableDataInMarketProportions()
         const double expected = count * share.second;
         QVERIFY2(std::abs(double(it->second.size()) - expected) < 1.0,
                  qPrintable(QStringLiteral("%1: %2 instead of %3")
-                                .arg(QString::fromStdString(share.first)).arg(it->second.size()).arg(expected)));
+                                .arg(QString::fromStdString(share.first))
+                                .arg(it->second.size())
+                                .arg(expected)));
         std::set<std::string> codes;
         for (const auto &record : it->second)
             QVERIFY2(codes.insert(record->instrumentCode).second, (share.first + " " + record->instrumentCode).c_str());

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The demo window's layout at the sizes a trader's screen gives it: on both
 // pages every shown widget lies inside its parent and shows its whole text
 // (the status line elides on purpose and carries the whole text as tooltip).
@@ -46,7 +48,7 @@ int missingText(const QWidget *w)
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
         if (label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
             return 0;
-        if (label->wordWrap())  // wrapped lines need the height instead
+        if (label->wordWrap()) // wrapped lines need the height instead
             return qMax(0, label->heightForWidth(label->width()) - label->height());
         return qMax(0, label->minimumSizeHint().width() - label->width());
     }
@@ -77,8 +79,9 @@ void DemoLayoutTest::initTestCase()
     qRegisterMetaType<QStandardItem *>();
     CConfigurationPaths::setBaseDirectory(TC_DEMO_SOURCE_DIR "/data");
     QString error;
-    QVERIFY2(CSingletonT<CMarketDataStore>::instance()->loadFile(
-                 QStringLiteral(TC_DEMO_SOURCE_DIR "/data/instruments.json"), &error),
+    QVERIFY2(CSingletonT<CMarketDataStore>::instance()->loadFile(QStringLiteral(TC_DEMO_SOURCE_DIR
+                                                                                "/data/instruments.json"),
+                                                                 &error),
              qPrintable(error));
 }
 
@@ -88,8 +91,7 @@ void DemoLayoutTest::nothingIsClipped_data()
     QTest::addColumn<QSize>("size");
     for (const QSize &size : {QSize(1024, 700), QSize(1360, 860)}) {
         QTest::addRow("picker %dx%d", size.width(), size.height()) << int(DemoMainWindow::ePickerPage) << size;
-        QTest::addRow("integrator %dx%d", size.width(), size.height())
-            << int(DemoMainWindow::eIntegratorPage) << size;
+        QTest::addRow("integrator %dx%d", size.width(), size.height()) << int(DemoMainWindow::eIntegratorPage) << size;
     }
 }
 
@@ -119,8 +121,12 @@ void DemoLayoutTest::nothingIsClipped()
         } else if (!inParent.contains(w->geometry())) {
             faults << QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7")
                           .arg(describe(w))
-                          .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
-                          .arg(inParent.width()).arg(inParent.height());
+                          .arg(w->x())
+                          .arg(w->y())
+                          .arg(w->width())
+                          .arg(w->height())
+                          .arg(inParent.width())
+                          .arg(inParent.height());
         }
         if (const int missing = missingText(w))
             faults << QStringLiteral("%1 misses %2 px of its text").arg(describe(w)).arg(missing);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The README's main command, headless: the demo executable renders its
 // screenshots. Every state must come out as a real picture of the window.
 #include <TCQtCompat.h>
@@ -91,7 +93,8 @@ RowFigures measureRows(const QImage &picture, const QString &rowsFile)
         f.box = qMin(f.box, RowContrast::outlineContrast(image, rectOf(row.value(QStringLiteral("box"))), background));
         if (row.contains(QStringLiteral("branch"))) {
             const QRect branch = rectOf(row.value(QStringLiteral("branch")));
-            f.arrow = qMin(f.arrow, RowContrast::inkContrast(image, branch, RowContrast::dominantColour(image, branch)));
+            f.arrow =
+                qMin(f.arrow, RowContrast::inkContrast(image, branch, RowContrast::dominantColour(image, branch)));
         }
     }
     return f;
@@ -128,7 +131,7 @@ private slots:
 
 void DemoSmokeTest::screenshotsShowTheWholeWindowInEveryState_data()
 {
-    QTest::addColumn<int>("generatedInstruments");  // 0: the sample shipped beside the executable
+    QTest::addColumn<int>("generatedInstruments"); // 0: the sample shipped beside the executable
     QTest::newRow("sample data") << 0;
     QTest::newRow("generated 20000") << 20000;
 }
@@ -169,11 +172,15 @@ void DemoSmokeTest::screenshotsShowTheWholeWindowInEveryState()
         QCOMPARE(image.size(), name == QLatin1String("12-picker-2x.png") ? kWindowSize * 2 : kWindowSize);
         // Every tree row the picture shows is readable: text 4.5:1, check
         // box outline and expand arrow 3:1 against the row.
-        const RowFigures rows = measureRows(
-            image, QDir(shots).filePath(QStringLiteral("rows/%1.json").arg(QFileInfo(name).completeBaseName())));
+        const RowFigures rows =
+            measureRows(image,
+                        QDir(shots).filePath(QStringLiteral("rows/%1.json").arg(QFileInfo(name).completeBaseName())));
         const QString figures = QStringLiteral("%1: %2 rows, text %3:1, check box %4:1, arrow %5:1")
-                                    .arg(name).arg(rows.rows)
-                                    .arg(rows.text, 0, 'f', 2).arg(rows.box, 0, 'f', 2).arg(rows.arrow, 0, 'f', 2);
+                                    .arg(name)
+                                    .arg(rows.rows)
+                                    .arg(rows.text, 0, 'f', 2)
+                                    .arg(rows.box, 0, 'f', 2)
+                                    .arg(rows.arrow, 0, 'f', 2);
         if (qEnvironmentVariableIsSet("TC_CONTRAST_REPORT"))
             qInfo("%s", qPrintable(figures));
         QVERIFY2(rows.rows >= 5, qPrintable(figures));
@@ -187,7 +194,7 @@ void DemoSmokeTest::screenshotsShowTheWholeWindowInEveryState()
 void DemoSmokeTest::unreadableDataFileFailsWithItsReason_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");  // after "cannot open <path>: "
+    QTest::addColumn<QString>("reason"); // after "cannot open <path>: "
     QTest::newRow("missing") << QStringLiteral("missing") << QString();
     // Opening a FIFO would wait for a writer forever.
     QTest::newRow("a FIFO") << QStringLiteral("fifo") << QStringLiteral("a FIFO, not a regular file");

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The demo window driven as a user drives it: buttons, text fields, check
 // boxes and the theme switch, checked against the tree and what the window
 // reports in its log, result lines and status line.
@@ -72,10 +74,7 @@ private slots:
     void formulaNameDialogRefusesNameAndCancels();
 
 private:
-    template <typename T> T *child(const char *name) const
-    {
-        return m_window->findChild<T *>(QLatin1String(name));
-    }
+    template<typename T> T *child(const char *name) const { return m_window->findChild<T *>(QLatin1String(name)); }
     void click(const char *button);
     QStandardItemModel *treeModel() const { return model(*m_window->tree()); }
     QTreeView *treeView() const { return view(*m_window->tree()); }
@@ -99,8 +98,9 @@ void DemoWindowTest::initTestCase()
 void DemoWindowTest::init()
 {
     QString error;
-    QVERIFY2(CSingletonT<CMarketDataStore>::instance()->loadFile(
-                 QStringLiteral(TC_DEMO_SOURCE_DIR "/data/instruments.json"), &error),
+    QVERIFY2(CSingletonT<CMarketDataStore>::instance()->loadFile(QStringLiteral(TC_DEMO_SOURCE_DIR
+                                                                                "/data/instruments.json"),
+                                                                 &error),
              qPrintable(error));
     m_window = std::make_unique<DemoMainWindow>(QStringLiteral("sample"));
     m_window->resize(1360, 1000);
@@ -137,10 +137,9 @@ void DemoWindowTest::keysFromTextSkipsBlankLinesAndLineEnds_data()
     QTest::addColumn<QStringList>("keys");
     QTest::newRow("empty") << QString() << QStringList();
     QTest::newRow("blank lines") << QStringLiteral("\n  \nSH\n\n") << QStringList{QStringLiteral("SH")};
-    QTest::newRow("CRLF and trailing blanks") << u("600000 浦发银行\r\n指数  \r\n")
-                                              << QStringList{u("600000 浦发银行"), u("指数")};
-    QTest::newRow("inner space kept") << u("  00700 腾讯控股")
-                                      << QStringList{u("00700 腾讯控股")};
+    QTest::newRow("CRLF and trailing blanks")
+        << u("600000 浦发银行\r\n指数  \r\n") << QStringList{u("600000 浦发银行"), u("指数")};
+    QTest::newRow("inner space kept") << u("  00700 腾讯控股") << QStringList{u("00700 腾讯控股")};
 }
 
 void DemoWindowTest::keysFromTextSkipsBlankLinesAndLineEnds()
@@ -152,8 +151,7 @@ void DemoWindowTest::keysFromTextSkipsBlankLinesAndLineEnds()
 
 void DemoWindowTest::checkByKeyChecksRowsAndShowsNewRows()
 {
-    child<QPlainTextEdit>("checkKeysEdit")
-        ->setPlainText(u("SH\n指数\n600036 招商银行\n\n830799 艾融软件\n"));
+    child<QPlainTextEdit>("checkKeysEdit")->setPlainText(u("SH\n指数\n600036 招商银行\n\n830799 艾融软件\n"));
     click("setItemCheckedButton");
 
     QStandardItemModel *m = treeModel();
@@ -181,8 +179,8 @@ void DemoWindowTest::filterBoxRebuildsTreeAndLogsPreviousFilter_data()
     QTest::newRow("stocks with expired")
         << int(TC::eFilterStockWithExpired)
         << u("[ ] 上海证券交易所\n  [ ] 股票\n  [ ] 过期股票\n[ ] 深圳证券交易所\n  [ ] 股票\n  [ ] 过期股票");
-    QTest::newRow("stocks with HK") << int(TC::eFilterStockWithHK)
-                                    << u("[ ] 香港联交所\n[ ] 上海证券交易所\n  [ ] 股票\n[ ] 深圳证券交易所\n  [ ] 股票");
+    QTest::newRow("stocks with HK") << int(
+        TC::eFilterStockWithHK) << u("[ ] 香港联交所\n[ ] 上海证券交易所\n  [ ] 股票\n[ ] 深圳证券交易所\n  [ ] 股票");
 }
 
 void DemoWindowTest::filterBoxRebuildsTreeAndLogsPreviousFilter()
@@ -199,12 +197,12 @@ void DemoWindowTest::filterBoxRebuildsTreeAndLogsPreviousFilter()
         if (!line.startsWith(QStringLiteral("  ")) || !line.mid(6).contains(QLatin1Char(' ')))
             lines << line;
     QCOMPARE(lines.join(QLatin1Char('\n')), outlineOfTopTwoLevels);
-    QVERIFY(logText().contains(QStringLiteral("setFilterID(%1) → 原值 eFilterAll; reload()")
-                                   .arg(TreeControlsPanel::filterName(filter))));
+    QVERIFY(logText().contains(
+        QStringLiteral("setFilterID(%1) → 原值 eFilterAll; reload()").arg(TreeControlsPanel::filterName(filter))));
 
     m_window->controls()->selectFilter(TC::eFilterAll);
-    QVERIFY(logText().contains(QStringLiteral("setFilterID(eFilterAll) → 原值 %1")
-                                   .arg(TreeControlsPanel::filterName(filter))));
+    QVERIFY(logText().contains(
+        QStringLiteral("setFilterID(eFilterAll) → 原值 %1").arg(TreeControlsPanel::filterName(filter))));
     QCOMPARE(treeModel()->rowCount(), 7);
     settle();
     QVERIFY2(status().startsWith(QStringLiteral("建树 3 次 · sigCreateTreeFinsh ×2 · sigItemClicked ×0")),
@@ -267,14 +265,16 @@ void DemoWindowTest::historyRequestListsCheckedContractsPerSection()
 void DemoWindowTest::historyRequestWithNothingCheckedAnswersFalse()
 {
     click("requestHistoryButton");
-    QVERIFY(child<QLabel>("historyRequestLabel")->text().startsWith(QStringLiteral("reqHistoryFutContracts() = false")));
+    QVERIFY(
+        child<QLabel>("historyRequestLabel")->text().startsWith(QStringLiteral("reqHistoryFutContracts() = false")));
     click("addItemFutContractsButton");
     click("checkAllButton");
     click("requestHistoryButton");
     QVERIFY(child<QLabel>("historyRequestLabel")->text().contains(u("7 个市场")));
     click("unCheckAllButton");
     click("requestHistoryButton");
-    QVERIFY(child<QLabel>("historyRequestLabel")->text().startsWith(QStringLiteral("reqHistoryFutContracts() = false")));
+    QVERIFY(
+        child<QLabel>("historyRequestLabel")->text().startsWith(QStringLiteral("reqHistoryFutContracts() = false")));
 }
 
 void DemoWindowTest::pickerAddsInstrumentThatReadBackResolves()
@@ -285,7 +285,7 @@ void DemoWindowTest::pickerAddsInstrumentThatReadBackResolves()
     QVERIFY(picker->currentRecord());
     QCOMPARE(picker->currentRecord()->instrumentCode, std::string("IF2506"));
     click("addItemButton");
-    click("addItemButton");  // the same instrument key adds no second row
+    click("addItemButton"); // the same instrument key adds no second row
 
     QStandardItemModel *m = treeModel();
     QCOMPARE(m->rowCount(), 8);
@@ -306,7 +306,8 @@ void DemoWindowTest::pickerAddsInstrumentThatReadBackResolves()
     // Suggestions match as the tree's search does: pinyin initials too.
     picker->lineEdit()->clear();
     QTest::keyClicks(picker->lineEdit(), QStringLiteral("pfy"));
-    QVERIFY2(picker->suggestions().contains(u("600000 浦发银行 · SH")), qPrintable(picker->suggestions().join(u(", "))));
+    QVERIFY2(picker->suggestions().contains(u("600000 浦发银行 · SH")),
+             qPrintable(picker->suggestions().join(u(", "))));
     QTest::keyClick(picker->lineEdit(), Qt::Key_H);
     QCOMPARE(picker->suggestions(), QStringList{u("600000 浦发银行 · SH")});
 }
@@ -344,7 +345,8 @@ void DemoWindowTest::customMarketsReplaceTheTree()
     QSignalSpy built(m_window->tree(), &TC::CStockTreeWidget::sigCreateTreeFinsh);
     click("setCustomMarketsButton");
     QCOMPARE(built.count(), 0);
-    QCOMPARE(outline(treeModel()), u("[ ] SH 上海证券交易所\n[ ] BJ 北京证券交易所\n[ ] XX\n[ ] IB 银行间\n[ ] WI WIND指数"));
+    QCOMPARE(outline(treeModel()),
+             u("[ ] SH 上海证券交易所\n[ ] BJ 北京证券交易所\n[ ] XX\n[ ] IB 银行间\n[ ] WI WIND指数"));
     click("reloadButton");
     QCOMPARE(built.count(), 1);
     QCOMPARE(treeModel()->rowCount(), 7);
@@ -391,7 +393,8 @@ void DemoWindowTest::dragListBarFollowsPanelHeightAfterResize_data()
     QTest::newRow("short list") << 10 << 400 << u("滚动条隐藏: 内容高 ≤ 面板高 − 92 = 308");
     QTest::newRow("just taller than the allowance")
         << 13 << 400 << u("滚动条显示: 内容高 > 面板高 − 92 = 308\n范围 -88–-88 · 页步 308 · 值 -88");
-    QTest::newRow("long list") << 100 << 400 << u("滚动条显示: 内容高 > 面板高 − 92 = 308\n范围 0–2000 · 页步 308 · 值 0");
+    QTest::newRow("long list") << 100 << 400
+                               << u("滚动条显示: 内容高 > 面板高 − 92 = 308\n范围 0–2000 · 页步 308 · 值 0");
 }
 
 void DemoWindowTest::dragListBarFollowsPanelHeightAfterResize()

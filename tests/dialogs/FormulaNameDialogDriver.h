@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_FORMULANAMEDIALOGDRIVER_H
 #define TESTS_FORMULANAMEDIALOGDRIVER_H
 
@@ -27,7 +29,10 @@ struct FormulaNameDialogDriver
 
     /** Whether the tip is up, and with which text. */
     static bool tipShown() { return CMessageTipFinder::tipWindow() && CMessageTipFinder::tipWindow()->isVisible(); }
-    static QString tipText() { return CMessageTipFinder::tipWindow() ? CMessageTipFinder::tipWindow()->text() : QString(); }
+    static QString tipText()
+    {
+        return CMessageTipFinder::tipWindow() ? CMessageTipFinder::tipWindow()->text() : QString();
+    }
 
     CLineEdit *nameEdit = nullptr;
     CMediumNormalButton *okButton = nullptr;

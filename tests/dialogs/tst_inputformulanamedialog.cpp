@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The formula name dialog: checking the name while it is typed, the buttons,
 // the frame's close button and the event hook.
 #include "DialogRunner.h"
@@ -181,8 +183,7 @@ void TestInputFormulaNameDialog::execEndsWithTheUsersChoice_data()
     QTest::newRow("click OK") << QStringLiteral("ok") << int(QDialog::Accepted);
     QTest::newRow("click Cancel") << QStringLiteral("cancel") << int(QDialog::Rejected);
     QTest::newRow("click the frame's close button") << QStringLiteral("close") << int(QDialog::Rejected);
-    QTest::newRow("close event from inside the dialog") << QStringLiteral("close event")
-                                                        << int(QDialog::Rejected);
+    QTest::newRow("close event from inside the dialog") << QStringLiteral("close event") << int(QDialog::Rejected);
 }
 
 void TestInputFormulaNameDialog::execEndsWithTheUsersChoice()
@@ -207,8 +208,7 @@ void TestInputFormulaNameDialog::execEndsWithTheUsersChoice()
             QVERIFY(close);
             QTest::mouseClick(close, Qt::LeftButton);
         } else {
-            CEventDeliverer::deliver(ui.nameEdit, CEventDeliverer::eEventButtonClicked,
-                                     CBaseDialog::eCloseButtonId);
+            CEventDeliverer::deliver(ui.nameEdit, CEventDeliverer::eEventButtonClicked, CBaseDialog::eCloseButtonId);
         }
     });
 
@@ -222,7 +222,7 @@ void TestInputFormulaNameDialog::handleEventAnswers_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("editText");
     QTest::addColumn<bool>("handled");
-    QTest::addColumn<int>("result");  // -1: the dialog stays open
+    QTest::addColumn<int>("result"); // -1: the dialog stays open
 
     const int clicked = CEventDeliverer::eEventButtonClicked;
     const int textChanged = CEventDeliverer::eEventTextChanged;

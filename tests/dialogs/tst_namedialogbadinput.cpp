@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // A name of a million characters entered into the formula name dialog: it
 // ends in the line edit's limit of 32767 characters, is refused like any name
 // over 100 characters, and the dialog stays usable. docs/robustness.md lists
@@ -34,7 +36,7 @@ private slots:
 void NameDialogBadInputTest::millionCharacterNameIsRefused_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("pasted");  // else committed by an input method
+    QTest::addColumn<bool>("pasted"); // else committed by an input method
     QTest::newRow("letters, pasted") << QString(kMillion, QLatin1Char('a')) << true;
     QTest::newRow("Chinese, pasted") << QStringLiteral("公式").repeated(kMillion / 2) << true;
     QTest::newRow("Chinese, from an input method") << QStringLiteral("公式").repeated(kMillion / 2) << false;
@@ -64,7 +66,7 @@ void NameDialogBadInputTest::millionCharacterNameIsRefused()
     const QString kept = name.left(kLineEditLimit);
     QCOMPARE(dialog.getText().size(), kLineEditLimit);
     QVERIFY(dialog.getText() == kept);
-    const bool acceptable = kept.trimmed().isEmpty();  // only the blanks fit
+    const bool acceptable = kept.trimmed().isEmpty(); // only the blanks fit
     QCOMPARE(ui.okButton->isEnabled(), acceptable);
     QCOMPARE(ui.tipShown(), !acceptable);
 
@@ -84,7 +86,7 @@ void NameDialogBadInputTest::millionCharacterInitialTextIsCutAndCheckedOnTheFirs
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.getText(), QString(kLineEditLimit, QLatin1Char('x')));
-    QVERIFY(ui.okButton->isEnabled());  // the initial text is not checked
+    QVERIFY(ui.okButton->isEnabled()); // the initial text is not checked
     QVERIFY(!ui.tipShown());
 
     // A key typed into the full edit changes nothing, so nothing is checked;

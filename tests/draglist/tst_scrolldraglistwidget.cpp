@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The scroll drag list panel: the bar that follows the panel's height and the
 // list's content height, and the list that follows the bar.
 //
@@ -36,8 +38,8 @@ struct RowHeightScope
 void wheel(QWidget *widget, QPoint angleDelta, QPoint pixelDelta)
 {
     const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
-    QWheelEvent event(pos, QPointF(widget->mapToGlobal(pos.toPoint())), pixelDelta, angleDelta, Qt::NoButton, Qt::NoModifier,
-                      pixelDelta.isNull() ? Qt::NoScrollPhase : Qt::ScrollUpdate, false);
+    QWheelEvent event(pos, QPointF(widget->mapToGlobal(pos.toPoint())), pixelDelta, angleDelta, Qt::NoButton,
+                      Qt::NoModifier, pixelDelta.isNull() ? Qt::NoScrollPhase : Qt::ScrollUpdate, false);
     QSpontaneKeyEvent::setSpontaneous(&event);
     QCoreApplication::sendEvent(widget, &event);
 }
@@ -90,7 +92,7 @@ private:
     CStandScrollBar *bar() const { return m_panel->findChild<CStandScrollBar *>(); }
 
     int m_savedRowHeight = 0;
-    QWidget *m_window = nullptr;  ///< the host window that shows the panel
+    QWidget *m_window = nullptr; ///< the host window that shows the panel
     CScrollDragListWidget *m_panel = nullptr;
 };
 
@@ -202,8 +204,7 @@ void TestScrollDragListWidget::resizeFitsTheBar_data()
         << 300 << 0 << 308 << 400 << false << 0 << 1700 << 0 << 208 << 0 << 0;
     QTest::newRow("content between the allowance and the height: range collapses below 0")
         << 300 << 700 << 350 << 400 << true << -50 << -50 << -50 << 308 << 1 << 0;
-    QTest::newRow("content as tall as the panel")
-        << 300 << 700 << 400 << 400 << true << 0 << 0 << 0 << 308 << 1 << 0;
+    QTest::newRow("content as tall as the panel") << 300 << 700 << 400 << 400 << true << 0 << 0 << 0 << 308 << 1 << 0;
 }
 
 void TestScrollDragListWidget::resizeFitsTheBar()
@@ -262,7 +263,7 @@ void TestScrollDragListWidget::contentPastTheIntRangeFillsTheBar_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("rowHeight");
-    QTest::addColumn<int>("maximum");  // of a panel 400 pixels high
+    QTest::addColumn<int>("maximum"); // of a panel 400 pixels high
 
     const int intMax = std::numeric_limits<int>::max();
     QTest::newRow("one row of 2^30") << 1 << (1 << 30) << (1 << 30) - 400;
@@ -346,7 +347,7 @@ void TestScrollDragListWidget::draggingInAScrolledPanelMovesTheEntryUnderThePoin
 {
     const RowHeightScope rows(24);
     QVERIFY(showFiftyRows());
-    bar()->setValue(240);  // entry 10 at the top
+    bar()->setValue(240); // entry 10 at the top
 
     // Entry 10 dropped into the gap above entry 13.
     QSignalSpy movedSpy(list(), &CDragableList::sigItemMoved);
@@ -405,7 +406,7 @@ void TestScrollDragListWidget::draggingToTheBottomEdgeScrollsThroughTheBar()
     QTest::mouseMove(list(), QPoint(40, 200));
     QTest::mouseMove(list(), QPoint(40, 399));
     QTRY_VERIFY(bar()->value() >= 240);
-    QTest::mouseMove(list(), QPoint(40, 200));  // out of the edge zone: scrolling stops
+    QTest::mouseMove(list(), QPoint(40, 200)); // out of the edge zone: scrolling stops
     const int stopped = bar()->value();
     QCOMPARE(list()->scrollPosition(), stopped);
     QTest::qWait(100);

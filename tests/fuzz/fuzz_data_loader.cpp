@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Fuzzes the data store's loader (CMarketDataStore::loadData, what tcdemo
 // --data and the tests use) with arbitrary bytes as the data file. The rules
 // of docs/host-data.md are stated again below on the parsed document: a file
@@ -27,7 +29,10 @@ void require(bool condition, const char *what)
     }
 }
 
-CMarketDataStore *store() { return CSingletonT<CMarketDataStore>::instance(); }
+CMarketDataStore *store()
+{
+    return CSingletonT<CMarketDataStore>::instance();
+}
 
 bool isText(const QJsonValue &value, bool noNul)
 {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Fuzzes the formula name dialog's check of the name with arbitrary UTF-16
 // text. Each input (read as UTF-16 code units, little-endian) is put into the
 // dialog's line edit, which reports the change through the toolkit's event
@@ -21,8 +23,8 @@ namespace {
 void require(bool condition, const char *what, const QString &name)
 {
     if (!condition) {
-        std::fprintf(stderr, "fuzz_formula_name: violated: %s\nname (UTF-16, %d units): %s\n", what,
-                     int(name.size()), QByteArray(reinterpret_cast<const char *>(name.utf16()), name.size() * 2).toHex().constData());
+        std::fprintf(stderr, "fuzz_formula_name: violated: %s\nname (UTF-16, %d units): %s\n", what, int(name.size()),
+                     QByteArray(reinterpret_cast<const char *>(name.utf16()), name.size() * 2).toHex().constData());
         std::abort();
     }
 }
@@ -42,8 +44,8 @@ bool acceptable(const QString &text)
         return false;
     for (int i = first; i < last; ++i) {
         const ushort c = text.at(i).unicode();
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-            || c == '_' || (c >= 0x4E00 && c <= 0x9FA5);
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+            || (c >= 0x4E00 && c <= 0x9FA5);
         if (!allowed)
             return false;
     }
@@ -111,10 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(d.dialog->getText() == shown, "getText() returns the edit's text", input);
     require(shown == input.left(d.edit->maxLength()), "the edit holds the input", input);
     const bool expected = acceptable(shown);
-    require(d.ok->isEnabled() == expected, expected ? "an acceptable name leaves OK enabled" : "a refused name disables OK", shown);
+    require(d.ok->isEnabled() == expected,
+            expected ? "an acceptable name leaves OK enabled" : "a refused name disables OK", shown);
     if (!expected) {
         const CMessageTip *tip = CMessageTipFinder::tipWindow();
-        require(tip && tip->isVisible() && tip->text().startsWith(QStringLiteral("名称非法")), "a refused name raises the tip", shown);
+        require(tip && tip->isVisible() && tip->text().startsWith(QStringLiteral("名称非法")),
+                "a refused name raises the tip", shown);
     }
     // Deliver what the edits posted (layout, paint, show and hide of the tip),
     // as the event loop does between two keystrokes; left in the queue it

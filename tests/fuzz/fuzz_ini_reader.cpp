@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Fuzzes the host's INI reader with arbitrary bytes as the content of the
 // expired-contracts file, and the tree's splitting of each section's
 // "stocklist" value into contract codes, the way addItemFutContracts() uses
@@ -76,7 +78,8 @@ void checkReading(const Reading &reading)
     const std::string lineBreaksAndNul("\n\r\0", 3);
     for (const std::string &name : reading.sections) {
         require(!name.empty(), "no section without a name");
-        require(name.find_first_of(lineBreaksAndNul + "]") == std::string::npos, "a section name is one line up to ']'");
+        require(name.find_first_of(lineBreaksAndNul + "]") == std::string::npos,
+                "a section name is one line up to ']'");
         require(name.front() != ' ' && name.back() != ' ', "section names are trimmed");
     }
     for (const std::string &value : reading.values)
@@ -106,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         QFile file(QString::fromStdString(path));
         require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the input can be written");
-        require(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size), "the input is written whole");
+        require(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size),
+                "the input is written whole");
     }
 
     const Reading reading = read(path);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Differential fuzzer of the instrument tree: the input's bytes are the
 // choices of a TreeDifferential::Run (tests/common/TreeDifferential.h): the
 // host's markets, categories and instruments, then a sequence of operations
@@ -25,8 +27,7 @@ public:
     InputChoices(const uint8_t *data, size_t size)
         : m_data(data)
         , m_size(size)
-    {
-    }
+    {}
     unsigned below(unsigned bound) override
     {
         if (bound <= 1)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_EVENTRECORDER_H
 #define TESTS_EVENTRECORDER_H
 
@@ -14,8 +16,7 @@ class EventRecorder : public CBaseWidget
 public:
     explicit EventRecorder(QWidget *parent = nullptr)
         : CBaseWidget(QStringLiteral("event_recorder"), false, parent)
-    {
-    }
+    {}
 
     bool handleEvent(int type, int id, int, QString text, void *) override
     {

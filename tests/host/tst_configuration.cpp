@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The host's INI reader.
 #include <CConfigurationPaths.h>
 #include <Configuration.h>
@@ -45,26 +47,24 @@ void ConfigurationTest::readsSectionsAndValues_data()
     QTest::addColumn<QString>("value");
 
     QTest::newRow("file order, not alphabetical")
-        << QByteArray("[zz]\nk=1\n[aa]\nk=2\n[mm]\nk=3\n") << Strings{"zz", "aa", "mm"}
-        << QStringLiteral("aa") << QStringLiteral("k") << QStringLiteral("2");
-    QTest::newRow("sections without keys are reported")
-        << QByteArray("[a]\n[b]\nk=v\n[c]\n") << Strings{"a", "b", "c"}
-        << QStringLiteral("a") << QStringLiteral("k") << QString();
-    QTest::newRow("missing key") << QByteArray("[a]\nother=1\n") << Strings{"a"}
-                                 << QStringLiteral("a") << QStringLiteral("stocklist") << QString();
-    QTest::newRow("missing section") << QByteArray("[a]\nk=1\n") << Strings{"a"}
-                                     << QStringLiteral("b") << QStringLiteral("k") << QString();
+        << QByteArray("[zz]\nk=1\n[aa]\nk=2\n[mm]\nk=3\n") << Strings{"zz", "aa", "mm"} << QStringLiteral("aa")
+        << QStringLiteral("k") << QStringLiteral("2");
+    QTest::newRow("sections without keys are reported") << QByteArray("[a]\n[b]\nk=v\n[c]\n") << Strings{"a", "b", "c"}
+                                                        << QStringLiteral("a") << QStringLiteral("k") << QString();
+    QTest::newRow("missing key") << QByteArray("[a]\nother=1\n") << Strings{"a"} << QStringLiteral("a")
+                                 << QStringLiteral("stocklist") << QString();
+    QTest::newRow("missing section") << QByteArray("[a]\nk=1\n") << Strings{"a"} << QStringLiteral("b")
+                                     << QStringLiteral("k") << QString();
     QTest::newRow("CRLF line ends") << QByteArray("[a]\r\nk = x, y \r\n[b]\r\n") << Strings{"a", "b"}
                                     << QStringLiteral("a") << QStringLiteral("k") << QStringLiteral("x, y");
     QTest::newRow("UTF-8 byte-order mark and Chinese names")
-        << QByteArray("\xEF\xBB\xBF[申万]\nstocklist=801010\n") << Strings{"申万"}
-        << QString::fromUtf8("申万") << QStringLiteral("stocklist") << QStringLiteral("801010");
+        << QByteArray("\xEF\xBB\xBF[申万]\nstocklist=801010\n") << Strings{"申万"} << QString::fromUtf8("申万")
+        << QStringLiteral("stocklist") << QStringLiteral("801010");
     QTest::newRow("names are case-sensitive") << QByteArray("[sh]\nk=1\n[SH]\nk=2\n") << Strings{"sh", "SH"}
                                               << QStringLiteral("SH") << QStringLiteral("k") << QStringLiteral("2");
     QTest::newRow("comments are skipped") << QByteArray("; c\n# c\n[a]\n;k=1\nk=2\n") << Strings{"a"}
                                           << QStringLiteral("a") << QStringLiteral("k") << QStringLiteral("2");
-    QTest::newRow("empty file") << QByteArray() << Strings{} << QStringLiteral("a") << QStringLiteral("k")
-                                << QString();
+    QTest::newRow("empty file") << QByteArray() << Strings{} << QStringLiteral("a") << QStringLiteral("k") << QString();
 }
 
 void ConfigurationTest::readsSectionsAndValues()
@@ -110,8 +110,9 @@ void ConfigurationTest::relativePathsResolveAgainstTheBaseDirectory()
 {
     // The default base is the application's directory, never the working directory.
     QCOMPARE(CConfigurationPaths::baseDirectory(), QCoreApplication::applicationDirPath().toStdString());
-    QCOMPARE(CConfigurationPaths::resolvePath("../config/x.ini"),
-             QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../config/x.ini")).toStdString());
+    QCOMPARE(
+        CConfigurationPaths::resolvePath("../config/x.ini"),
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../config/x.ini")).toStdString());
 
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("app"));
@@ -137,7 +138,7 @@ void ConfigurationTest::loadArgumentOverridesThePath()
     Configuration reader(dir.filePath(QStringLiteral("one.ini")).toStdString(), true);
     QVERIFY(reader.load(dir.filePath(QStringLiteral("two.ini")).toStdString()));
     QCOMPARE(reader.getSections(), Strings{"two"});
-    QVERIFY(reader.load(std::string()));  // reloading replaces, never merges
+    QVERIFY(reader.load(std::string())); // reloading replaces, never merges
     QCOMPARE(reader.getSections(), Strings{"one"});
 }
 

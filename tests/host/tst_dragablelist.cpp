@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The toolkit's drag list: reordering by mouse, the drop indicator, the host's
 // editing calls and the content height.
 //
@@ -91,20 +93,14 @@ void TestDragableList::draggingMovesTheEntry_data()
     QTest::addColumn<int>("pressY");
     QTest::addColumn<int>("releaseY");
     QTest::addColumn<QString>("order");
-    QTest::addColumn<QList<int>>("moved");  // from, to; empty: no move
+    QTest::addColumn<QList<int>>("moved"); // from, to; empty: no move
 
-    QTest::newRow("first entry below the third") << 0 << 12 << 76 << QStringLiteral("BCADEF")
-                                                 << QList<int>{0, 2};
-    QTest::newRow("last entry to the top") << 0 << 132 << 2 << QStringLiteral("FABCDE")
-                                           << QList<int>{5, 0};
-    QTest::newRow("released under the last entry") << 0 << 36 << 200 << QStringLiteral("ACDEFB")
-                                                   << QList<int>{1, 5};
-    QTest::newRow("upper half of the next entry") << 0 << 36 << 54 << QStringLiteral("ABCDEF")
-                                                  << QList<int>();
-    QTest::newRow("lower half of the next entry") << 0 << 36 << 66 << QStringLiteral("ACBDEF")
-                                                  << QList<int>{1, 2};
-    QTest::newRow("press below the entries") << 0 << 200 << 12 << QStringLiteral("ABCDEF")
-                                             << QList<int>();
+    QTest::newRow("first entry below the third") << 0 << 12 << 76 << QStringLiteral("BCADEF") << QList<int>{0, 2};
+    QTest::newRow("last entry to the top") << 0 << 132 << 2 << QStringLiteral("FABCDE") << QList<int>{5, 0};
+    QTest::newRow("released under the last entry") << 0 << 36 << 200 << QStringLiteral("ACDEFB") << QList<int>{1, 5};
+    QTest::newRow("upper half of the next entry") << 0 << 36 << 54 << QStringLiteral("ABCDEF") << QList<int>();
+    QTest::newRow("lower half of the next entry") << 0 << 36 << 66 << QStringLiteral("ACBDEF") << QList<int>{1, 2};
+    QTest::newRow("press below the entries") << 0 << 200 << 12 << QStringLiteral("ABCDEF") << QList<int>();
     // Moving less than the drag distance is a click, not a drag.
     QTest::newRow("short move") << 0 << 12 << 16 << QStringLiteral("ABCDEF") << QList<int>();
     // Scrolled by two rows, the top of the widget shows C.
@@ -158,9 +154,9 @@ void TestDragableList::hostEditsKeepTheOrder()
     QSignalSpy movedSpy(m_list, &CDragableList::sigItemMoved);
 
     m_list->insertItem(1, QStringLiteral("X"));
-    m_list->insertItem(-1, QStringLiteral("Y"));   // out of range: appended
+    m_list->insertItem(-1, QStringLiteral("Y")); // out of range: appended
     m_list->removeItem(0);
-    m_list->removeItem(99);                        // nothing there: no change
+    m_list->removeItem(99); // nothing there: no change
     QCOMPARE(m_list->items().join(QString()), QStringLiteral("XBCDEFY"));
     QCOMPARE(m_list->count(), 7);
     QCOMPARE(m_list->item(0), QStringLiteral("X"));
@@ -168,8 +164,8 @@ void TestDragableList::hostEditsKeepTheOrder()
     QCOMPARE(movedSpy.count(), 0);
 
     m_list->moveItem(0, 6);
-    m_list->moveItem(3, 3);   // no move
-    m_list->moveItem(0, 7);   // no such row
+    m_list->moveItem(3, 3); // no move
+    m_list->moveItem(0, 7); // no such row
     QCOMPARE(m_list->items().join(QString()), QStringLiteral("BCDEFYX"));
     QCOMPARE(movedSpy.count(), 1);
     QCOMPARE(movedSpy.at(0), (QList<QVariant>{0, 6}));
@@ -212,27 +208,24 @@ void TestDragableList::rowArithmeticHoldsBeyondTheIntRange_data()
     QTest::addColumn<qint64>("rowAt");
     QTest::addColumn<qint64>("dropSlot");
     QTest::addColumn<qint64>("firstRow");
-    QTest::addColumn<qint64>("lastRow");  // of a widget 400 pixels high
+    QTest::addColumn<qint64>("lastRow"); // of a widget 400 pixels high
 
     const int intMax = std::numeric_limits<int>::max();
     QTest::newRow("10^8 rows of 24 pixels, scrolled to the end of the bar")
-        << qint64(100000000) << 24 << intMax - 400 << 10 << qint64(2400000000) << intMax
-        << qint64(89478469) << qint64(89478469) << qint64(89478468) << qint64(89478485);
+        << qint64(100000000) << 24 << intMax - 400 << 10 << qint64(2400000000) << intMax << qint64(89478469)
+        << qint64(89478469) << qint64(89478468) << qint64(89478485);
     QTest::newRow("89,478,486 rows of 24 pixels: 17 pixels past INT_MAX")
-        << qint64(89478486) << 24 << intMax << -5 << qint64(2147483664) << intMax
-        << qint64(89478485) << qint64(89478485) << qint64(89478485) << qint64(89478485);
-    QTest::newRow("2 rows of 2^30 pixels")
-        << qint64(2) << (1 << 30) << intMax << 0 << (qint64(1) << 31) << intMax
-        << qint64(1) << qint64(2) << qint64(1) << qint64(1);
+        << qint64(89478486) << 24 << intMax << -5 << qint64(2147483664) << intMax << qint64(89478485)
+        << qint64(89478485) << qint64(89478485) << qint64(89478485);
+    QTest::newRow("2 rows of 2^30 pixels") << qint64(2) << (1 << 30) << intMax << 0 << (qint64(1) << 31) << intMax
+                                           << qint64(1) << qint64(2) << qint64(1) << qint64(1);
     QTest::newRow("INT_MAX rows of INT_MAX pixels")
-        << qint64(intMax) << intMax << intMax << intMax << qint64(intMax) * intMax << intMax
-        << qint64(2) << qint64(2) << qint64(1) << qint64(1);
-    QTest::newRow("above the first row")
-        << qint64(6) << 24 << 0 << -10 << qint64(144) << 144
-        << qint64(-1) << qint64(0) << qint64(0) << qint64(5);
+        << qint64(intMax) << intMax << intMax << intMax << qint64(intMax) * intMax << intMax << qint64(2) << qint64(2)
+        << qint64(1) << qint64(1);
+    QTest::newRow("above the first row") << qint64(6) << 24 << 0 << -10 << qint64(144) << 144 << qint64(-1) << qint64(0)
+                                         << qint64(0) << qint64(5);
     QTest::newRow("scrolled past the last row")
-        << qint64(3) << 24 << 1000 << 10 << qint64(72) << 72
-        << qint64(-1) << qint64(3) << qint64(41) << qint64(2);
+        << qint64(3) << 24 << 1000 << 10 << qint64(72) << 72 << qint64(-1) << qint64(3) << qint64(41) << qint64(2);
 }
 
 void TestDragableList::rowArithmeticHoldsBeyondTheIntRange()
@@ -260,10 +253,10 @@ void TestDragableList::tallRowsKeepTheirPlaces_data()
     QTest::addColumn<int>("pressY");
     QTest::addColumn<int>("releaseY");
     QTest::addColumn<int>("pressedRow");
-    QTest::addColumn<int>("indicatorY");  // where the drop line shows; -1: off screen
+    QTest::addColumn<int>("indicatorY"); // where the drop line shows; -1: off screen
 
     const int intMax = std::numeric_limits<int>::max();
-    const int midB = 3 << 29;  // 1.5 * 2^30
+    const int midB = 3 << 29; // 1.5 * 2^30
     QTest::newRow("released below the middle of B") << midB - 120 << 60 << 200 << 1 << -1;
     QTest::newRow("released above the middle of B") << midB - 120 << 200 << 60 << 1 << -1;
     QTest::newRow("C pressed just past INT_MAX") << intMax - 119 << 200 << 10 << 2 << 120;
@@ -339,10 +332,10 @@ void TestDragableList::dragEndsWithoutMove()
         QTest::keyClick(m_list, Qt::Key_Escape);
         QVERIFY(!m_list->isDragging());
         QVERIFY(m_list->grab().toImage().pixel(100, 72) != highlight);
-        QTest::mouseMove(m_list, release);  // the button still held: no new drag
+        QTest::mouseMove(m_list, release); // the button still held: no new drag
     } else {
         QTest::mouseMove(m_list, release);
-        QVERIFY(m_list->grab().toImage().pixel(100, 72) != highlight);  // no promise of a place
+        QVERIFY(m_list->grab().toImage().pixel(100, 72) != highlight); // no promise of a place
     }
     QTest::mouseRelease(m_list, Qt::LeftButton, Qt::NoModifier, release);
 
@@ -359,8 +352,8 @@ void TestDragableList::pictureOfTheEntryFollowsThePointer()
     auto isPicture = [&](QRgb pixel) {
         const auto near = [](int a, double b) { return qAbs(a - b) <= 3; };
         return near(qRed(pixel), 0.3 * under.red() + 0.7 * picture.red())
-               && near(qGreen(pixel), 0.3 * under.green() + 0.7 * picture.green())
-               && near(qBlue(pixel), 0.3 * under.blue() + 0.7 * picture.blue());
+            && near(qGreen(pixel), 0.3 * under.green() + 0.7 * picture.green())
+            && near(qBlue(pixel), 0.3 * under.blue() + 0.7 * picture.blue());
     };
     QTest::mousePress(m_list, Qt::LeftButton, Qt::NoModifier, QPoint(40, 12));
     for (const QPoint &pointer : {QPoint(60, 110), QPoint(20, 60)}) {
@@ -378,24 +371,22 @@ void TestDragableList::pictureOfTheEntryFollowsThePointer()
 
 void TestDragableList::keysMoveTheCurrentEntry_data()
 {
-    QTest::addColumn<QList<int>>("keys");        // Qt keys; negative: with Ctrl
+    QTest::addColumn<QList<int>>("keys"); // Qt keys; negative: with Ctrl
     QTest::addColumn<QString>("order");
     QTest::addColumn<int>("current");
-    QTest::addColumn<QList<int>>("moves");       // from, to of each sigItemMoved
+    QTest::addColumn<QList<int>>("moves"); // from, to of each sigItemMoved
 
     // C (row 2) was clicked first.
     QTest::newRow("Down") << QList<int>{Qt::Key_Down} << QStringLiteral("ABCDEF") << 3 << QList<int>();
     QTest::newRow("Up twice, then once more at the top")
         << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up} << QStringLiteral("ABCDEF") << 0 << QList<int>();
-    QTest::newRow("Ctrl+Up moves C up") << QList<int>{-Qt::Key_Up} << QStringLiteral("ACBDEF") << 1
-                                        << QList<int>{2, 1};
+    QTest::newRow("Ctrl+Up moves C up") << QList<int>{-Qt::Key_Up} << QStringLiteral("ACBDEF") << 1 << QList<int>{2, 1};
     QTest::newRow("Ctrl+Down twice") << QList<int>{-Qt::Key_Down, -Qt::Key_Down} << QStringLiteral("ABDECF") << 4
                                      << QList<int>{2, 3, 3, 4};
     QTest::newRow("Ctrl+Up past the top moves nothing more")
-        << QList<int>{-Qt::Key_Up, -Qt::Key_Up, -Qt::Key_Up} << QStringLiteral("CABDEF") << 0
-        << QList<int>{2, 1, 1, 0};
-    QTest::newRow("Down, then Ctrl+Down") << QList<int>{Qt::Key_Down, -Qt::Key_Down} << QStringLiteral("ABCEDF")
-                                          << 4 << QList<int>{3, 4};
+        << QList<int>{-Qt::Key_Up, -Qt::Key_Up, -Qt::Key_Up} << QStringLiteral("CABDEF") << 0 << QList<int>{2, 1, 1, 0};
+    QTest::newRow("Down, then Ctrl+Down")
+        << QList<int>{Qt::Key_Down, -Qt::Key_Down} << QStringLiteral("ABCEDF") << 4 << QList<int>{3, 4};
 }
 
 void TestDragableList::keysMoveTheCurrentEntry()
@@ -444,7 +435,7 @@ void TestDragableList::edgeScrollsFasterNearerTheEdge()
 
     QTest::mousePress(m_list, Qt::LeftButton, Qt::NoModifier, QPoint(40, 120));
     QTest::mouseMove(m_list, QPoint(40, 100));
-    QCOMPARE(m_list->scrollPosition(), start);  // the middle does not scroll
+    QCOMPARE(m_list->scrollPosition(), start); // the middle does not scroll
     QTest::mouseMove(m_list, QPoint(40, pointerY));
     QTRY_VERIFY(steps.count() > 0);
     QCOMPARE(m_list->scrollPosition() - start, step * steps.count());
@@ -462,7 +453,7 @@ void TestDragableList::edgeZonesHoldForTallRows_data()
     QTest::addColumn<int>("rowHeight");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("pointerY");
-    QTest::addColumn<int>("step");  // of the first step; 0: none
+    QTest::addColumn<int>("step"); // of the first step; 0: none
 
     const int intMax = std::numeric_limits<int>::max();
     QTest::newRow("rows of 24, at the bottom edge") << 24 << 0 << 239 << 24;

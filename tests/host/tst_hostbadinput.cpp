@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Damaged and hostile input to the host layer: files for the INI reader and
 // instrument lists for the market-data store. Every case ends without a
 // crash, keeps whatever part of the input is usable and says what it dropped.
@@ -17,8 +19,7 @@
 namespace {
 
 // A byte string literal with the NUL bytes inside it.
-template <int N>
-QByteArray bytes(const char (&literal)[N])
+template<int N> QByteArray bytes(const char (&literal)[N])
 {
     return QByteArray(literal, N - 1);
 }
@@ -36,7 +37,8 @@ QByteArray contentOf(Configuration &reader)
 {
     QByteArrayList lines;
     for (const std::string &section : reader.getSections())
-        lines << QByteArray::fromStdString(section) + '=' + QByteArray::fromStdString(reader.read(section, "stocklist"));
+        lines << QByteArray::fromStdString(section) + '='
+                + QByteArray::fromStdString(reader.read(section, "stocklist"));
     return lines.join('\n');
 }
 
@@ -71,7 +73,10 @@ const QRegularExpression &readerWarning()
     return pattern;
 }
 
-CMarketDataStore *store() { return CSingletonT<CMarketDataStore>::instance(); }
+CMarketDataStore *store()
+{
+    return CSingletonT<CMarketDataStore>::instance();
+}
 
 using TestRecords::record;
 
@@ -119,7 +124,7 @@ void HostBadInputTest::unreadablePathsGiveNoSections()
     QDir(dir.path()).mkpath(QStringLiteral("sub"));
     const std::string path = relativePath.isEmpty() ? std::string() : dir.filePath(relativePath).toStdString();
     if (relativePath == QLatin1String("sub"))
-        QTest::ignoreMessage(QtWarningMsg, readerWarning());  // not a regular file
+        QTest::ignoreMessage(QtWarningMsg, readerWarning()); // not a regular file
     Configuration reader(path, true);
     QVERIFY(!reader.load(std::string()));
     QVERIFY(reader.getSections().empty());
@@ -135,15 +140,13 @@ void HostBadInputTest::damagedFilesKeepEverythingReadable_data()
     QTest::newRow("empty") << QByteArray() << QByteArray() << 0;
     QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << QByteArray() << 0;
     QTest::newRow("blanks and comments only") << QByteArray("\n \t\n; c\n# c\n\r\n") << QByteArray() << 0;
-    QTest::newRow("no line end after the last line")
-        << QByteArray("[SH]\nstocklist=a,b") << QByteArray("SH=a,b") << 0;
+    QTest::newRow("no line end after the last line") << QByteArray("[SH]\nstocklist=a,b") << QByteArray("SH=a,b") << 0;
     QTest::newRow("binary bytes between the sections")
         << QByteArray("\x01\x02\xff\xfe\x7f\n[SH]\nstocklist=a\n\x80\x81\x9f\xc0\n[SZ]\nstocklist=c\n")
         << QByteArray("SH=a\nSZ=c") << 0;
     QTest::newRow("NUL byte inside a value ends the line")
         << bytes("[SH]\nstocklist=a,b\0junk\n[SZ]\nstocklist=c\n") << QByteArray("SH=a,b\nSZ=c") << 1;
-    QTest::newRow("NUL bytes at the start")
-        << bytes("\0\0\0[SH]\nstocklist=a\n") << QByteArray("SH=a") << 1;
+    QTest::newRow("NUL bytes at the start") << bytes("\0\0\0[SH]\nstocklist=a\n") << QByteArray("SH=a") << 1;
     QTest::newRow("Latin-1 bytes pass through unchanged")
         << QByteArray("[S\xe9]\nstocklist=caf\xe9,b\n") << QByteArray("S\xe9=caf\xe9,b") << 0;
     QTest::newRow("GBK section name passes through unchanged")
@@ -156,16 +159,14 @@ void HostBadInputTest::damagedFilesKeepEverythingReadable_data()
     QTest::newRow("UTF-16 big-endian with byte-order mark")
         << utf16(QString::fromUtf8("[SH]\nstocklist=a\n"), false) << QByteArray("SH=a") << 0;
     QTest::newRow("UTF-16 with a character beyond the BMP, odd last byte dropped")
-        << utf16(QString::fromUtf8("[SH]\nstocklist=a𠀀\n"), true) + QByteArray(1, 'x')
-        << QByteArray("SH=a𠀀") << 0;
+        << utf16(QString::fromUtf8("[SH]\nstocklist=a𠀀\n"), true) + QByteArray(1, 'x') << QByteArray("SH=a𠀀") << 0;
     QTest::newRow("UTF-32 little-endian with byte-order mark")
-        << wideText(QString::fromUtf8("[申万]\nstocklist=801010,𠀀\n"), 4, true)
-        << QByteArray("申万=801010,𠀀") << 0;
+        << wideText(QString::fromUtf8("[申万]\nstocklist=801010,𠀀\n"), 4, true) << QByteArray("申万=801010,𠀀") << 0;
     QTest::newRow("UTF-32 big-endian with byte-order mark")
         << wideText(QString::fromUtf8("[SH]\nstocklist=a\n"), 4, false) << QByteArray("SH=a") << 0;
     QTest::newRow("section line with no end keeps its keys")
-        << QByteArray("[SH]\nstocklist=a\n[SZ\nstocklist=b\n[HK]\nstocklist=c\n")
-        << QByteArray("SH=a\nSZ=b\nHK=c") << 1;
+        << QByteArray("[SH]\nstocklist=a\n[SZ\nstocklist=b\n[HK]\nstocklist=c\n") << QByteArray("SH=a\nSZ=b\nHK=c")
+        << 1;
     QTest::newRow("section line with no end and blanks, CRLF")
         << QByteArray("[SH]\r\nstocklist=a\r\n  [ SZ \t\r\nstocklist=b\r\n") << QByteArray("SH=a\nSZ=b") << 1;
     QTest::newRow("section line with no end right after the byte-order mark")
@@ -201,10 +202,13 @@ void HostBadInputTest::repairsNameTheirFirstLine()
     const QString path = dir.filePath(QStringLiteral("damaged.ini"));
     writeFile(path, bytes("[A]\nk=1\n[B\nk=2\nk=\0\0\n[C\n"));
     const QByteArray file = path.toUtf8();
-    QTest::ignoreMessage(QtWarningMsg, (QByteArray("Configuration: ") + file
-                                        + ": 2 NUL bytes read as line ends (the first on line 5)").constData());
-    QTest::ignoreMessage(QtWarningMsg, (QByteArray("Configuration: ") + file
-                                        + ": 2 section lines without ']' read as closed (the first on line 3)").constData());
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        (QByteArray("Configuration: ") + file + ": 2 NUL bytes read as line ends (the first on line 5)").constData());
+    QTest::ignoreMessage(QtWarningMsg,
+                         (QByteArray("Configuration: ") + file
+                          + ": 2 section lines without ']' read as closed (the first on line 3)")
+                             .constData());
     Configuration reader(path.toStdString(), true);
     QVERIFY(reader.load(std::string()));
     QCOMPARE(reader.getSections(), (std::vector<std::string>{"A", "B", "C"}));
@@ -213,7 +217,8 @@ void HostBadInputTest::repairsNameTheirFirstLine()
 void HostBadInputTest::randomBytesNeverBreakTheReader()
 {
     // Bytes drawn mostly from the characters that INI syntax gives meaning to.
-    static const char alphabet[] = "[]=;#,\n\r\t \0\xff\xfe\xef\xbb\xbf" "abcSHZ01";
+    static const char alphabet[] = "[]=;#,\n\r\t \0\xff\xfe\xef\xbb\xbf"
+                                   "abcSHZ01";
     QRandomGenerator random(20240607);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("noise.ini"));
@@ -223,7 +228,8 @@ void HostBadInputTest::randomBytesNeverBreakTheReader()
             c = random.bounded(4) == 0 ? char(random.bounded(256)) : alphabet[random.bounded(int(sizeof alphabet) - 1)];
         writeFile(path, noise);
 
-        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         Configuration reader(path.toStdString(), true);
         const bool loaded = reader.load(std::string());
         const QByteArray first = contentOf(reader);
@@ -232,7 +238,7 @@ void HostBadInputTest::randomBytesNeverBreakTheReader()
         qInstallMessageHandler(previous);
 
         QVERIFY2(loaded, noise.toHex().constData());
-        QCOMPARE(second, first);  // the same file reads the same every time
+        QCOMPARE(second, first); // the same file reads the same every time
         std::vector<std::string> sections = reader.getSections();
         for (const std::string &name : sections) {
             QVERIFY2(!name.empty(), noise.toHex().constData());
@@ -320,7 +326,8 @@ void HostBadInputTest::badRecordsInADataFileAreRefused_data()
     QTest::newRow("market not a string") << QByteArray(R"({"markets": {"SH": [{"code": "1", "market": []}]}})")
                                          << QStringLiteral("\"market\" of a record of market \"SH\" is not a string");
     QTest::newRow("types not numbers") << QByteArray(R"({"markets": {"SH": [{"code": "1", "types": ["stock"]}]}})")
-                                       << QStringLiteral("\"types\" of a record of market \"SH\" is not an array of integers");
+                                       << QStringLiteral(
+                                              "\"types\" of a record of market \"SH\" is not an array of integers");
     QTest::newRow("index not a boolean") << QByteArray(R"({"markets": {"SH": [{"code": "1", "index": 1}]}})")
                                          << QStringLiteral("\"index\" of a record of market \"SH\" is not a boolean");
     for (const char *name : {"123", "null", "[]", "{}", "true"}) {
@@ -336,11 +343,14 @@ void HostBadInputTest::badRecordsInADataFileAreRefused_data()
     QTest::newRow("NUL in a code") << QByteArray(R"({"markets": {"SH": [{"code": "600\u0000000"}]}})")
                                    << QStringLiteral("\"code\" of a record of market \"SH\" contains a NUL character");
     QTest::newRow("raw NUL in a code") << bytes("{\"markets\": {\"SH\": [{\"code\": \"600\0\"}]}}")
-                                       << QStringLiteral("\"code\" of a record of market \"SH\" contains a NUL character");
-    QTest::newRow("NUL in a record's market") << QByteArray(R"({"markets": {"SH": [{"code": "1", "market": "\u0000"}]}})")
-                                              << QStringLiteral("\"market\" of a record of market \"SH\" contains a NUL character");
-    QTest::newRow("NUL in a key of the names") << QByteArray(R"({"marketNames": {"SH\u0000": "上海"}})")
-                                               << QStringLiteral("a key of \"marketNames\", \"SH\\0\", contains a NUL character");
+                                       << QStringLiteral(
+                                              "\"code\" of a record of market \"SH\" contains a NUL character");
+    QTest::newRow("NUL in a record's market")
+        << QByteArray(R"({"markets": {"SH": [{"code": "1", "market": "\u0000"}]}})")
+        << QStringLiteral("\"market\" of a record of market \"SH\" contains a NUL character");
+    QTest::newRow("NUL in a key of the names")
+        << QByteArray(R"({"marketNames": {"SH\u0000": "上海"}})")
+        << QStringLiteral("a key of \"marketNames\", \"SH\\0\", contains a NUL character");
 }
 
 void HostBadInputTest::badRecordsInADataFileAreRefused()
@@ -353,7 +363,7 @@ void HostBadInputTest::badRecordsInADataFileAreRefused()
     QTest::ignoreMessage(QtWarningMsg, qUtf8Printable(QStringLiteral("CMarketDataStore: ") + error));
     QVERIFY(!store()->loadData(json, &why));
     QCOMPARE(why, error);
-    QCOMPARE(resolve("SZ", "000001").get(), kept.get());  // the store is left as it was
+    QCOMPARE(resolve("SZ", "000001").get(), kept.get()); // the store is left as it was
 }
 
 QTEST_GUILESS_MAIN(HostBadInputTest)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Files that are not plain files, or far too large, given to the host layer's
 // two file readers: the INI reader (as the tree reads the contracts file) and
 // the data store's loader (as tcdemo --data does). Each is treated as a
@@ -20,7 +22,10 @@
 
 namespace {
 
-CMarketDataStore *store() { return CSingletonT<CMarketDataStore>::instance(); }
+CMarketDataStore *store()
+{
+    return CSingletonT<CMarketDataStore>::instance();
+}
 
 // What a reader would find in the special file if it waited for it.
 const QByteArray kContentOfAWriter = "[FED]\nstocklist=a\n";
@@ -35,18 +40,17 @@ class FifoWriter
 public:
     explicit FifoWriter(const QByteArray &path)
         : m_thread([this, path] {
-              for (int i = 0; i < 30 && !m_done; ++i)
-                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-              // Succeeds only while a reader has the FIFO open.
-              const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
-              if (fd >= 0) {
-                  m_released = true;
-                  (void)!::write(fd, kContentOfAWriter.constData(), size_t(kContentOfAWriter.size()));
-                  ::close(fd);
-              }
-          })
-    {
-    }
+            for (int i = 0; i < 30 && !m_done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            // Succeeds only while a reader has the FIFO open.
+            const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                m_released = true;
+                (void)!::write(fd, kContentOfAWriter.constData(), size_t(kContentOfAWriter.size()));
+                ::close(fd);
+            }
+        })
+    {}
     ~FifoWriter() { finish(); }
     /** Stops the writer; true if it had to release a waiting reader. */
     bool finish()
@@ -102,9 +106,9 @@ private slots:
 
 void HostSpecialFilesTest::specialFilesReadAsMissing_data()
 {
-    QTest::addColumn<QString>("reader");  // "ini" or "data"
+    QTest::addColumn<QString>("reader"); // "ini" or "data"
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("warning");  // after "<path>: "
+    QTest::addColumn<QString>("warning"); // after "<path>: "
 
     const qint64 iniLimit = qint64(256) << 20;
     const QString notRegular = QStringLiteral(", not a regular file");
@@ -118,9 +122,8 @@ void HostSpecialFilesTest::specialFilesReadAsMissing_data()
         row("a link to /dev/zero") << QStringLiteral("zero") << QStringLiteral("a character device") + notRegular;
         row("a link to /dev/null") << QStringLiteral("null") << QStringLiteral("a character device") + notRegular;
         row("a directory") << QStringLiteral("directory") << QStringLiteral("a directory") + notRegular;
-        row("one byte over the limit") << QStringLiteral("oversize")
-                                        << QStringLiteral("%1 bytes, more than the limit of %2 bytes")
-                                               .arg(limit + 1).arg(limit);
+        row("one byte over the limit") << QStringLiteral(
+            "oversize") << QStringLiteral("%1 bytes, more than the limit of %2 bytes").arg(limit + 1).arg(limit);
     }
 }
 
@@ -151,10 +154,12 @@ void HostSpecialFilesTest::specialFilesReadAsMissing()
     std::vector<std::string> sections;
     QString error;
     if (ini) {
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Configuration: %1: %2; %3")
-                                                          .arg(path, warning, kind == QLatin1String("oversize")
-                                                                                  ? QStringLiteral("not read")
-                                                                                  : QStringLiteral("read as missing"))));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Configuration: %1: %2; %3")
+                                            .arg(path, warning,
+                                                 kind == QLatin1String("oversize")
+                                                     ? QStringLiteral("not read")
+                                                     : QStringLiteral("read as missing"))));
         Configuration configuration(path.toStdString(), true);
         loaded = configuration.load(std::string());
         sections = configuration.getSections();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The host's market-data services and the store that answers for them.
 #include <CMarketDataStore.h>
 #include <CMarketNameConfig.h>
@@ -45,7 +47,7 @@ void MarketDataTest::dataFileFeedsEveryService()
     queryStockList(lists);
     QCOMPARE(lists.size(), size_t(2));
     QCOMPARE(lists["SH"].size(), size_t(3));
-    QVERIFY(!lists["SH"][1]);  // null records are passed on as the host hands them out
+    QVERIFY(!lists["SH"][1]); // null records are passed on as the host hands them out
     QCOMPARE(lists["SH"][0]->instrumentName, std::string("浦发银行"));
     QCOMPARE(lists["SF"][0]->marketCode, std::string("SF"));
 

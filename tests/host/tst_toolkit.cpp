@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The host toolkit's base pieces: event delivery, theme notification, sizes, styles, scroll bars.
 #include <CBaseWidget.h>
 #include <CItemViewHitTest.h>
@@ -24,9 +26,10 @@ class RecordingWidget : public CBaseWidget
 {
 public:
     RecordingWidget(const QString &name, QList<int> handled, QList<Event> *log, QWidget *parent = nullptr)
-        : CBaseWidget(name, false, parent), m_handled(std::move(handled)), m_log(log)
-    {
-    }
+        : CBaseWidget(name, false, parent)
+        , m_handled(std::move(handled))
+        , m_log(log)
+    {}
     bool handleEvent(int type, int id, int param, QString text, void *data) override
     {
         m_log->append({objectName(), type, id, text});
@@ -43,7 +46,9 @@ private:
 class ThemeCounter : public CUiResourceChangeHandler
 {
 public:
-    explicit ThemeCounter(int *calls = nullptr) : m_calls(calls) {}
+    explicit ThemeCounter(int *calls = nullptr)
+        : m_calls(calls)
+    {}
     void themeChanged() override
     {
         ++themes;
@@ -93,7 +98,7 @@ void ToolkitTest::eventsBubbleToTheNearestHandlingDeliverer()
     QList<Event> log;
     RecordingWidget outer(QStringLiteral("outer"), {5}, &log);
     RecordingWidget inner(QStringLiteral("inner"), {98}, &log, &outer);
-    CBaseWidget container(QStringLiteral("plain"), false, &inner);  // handles nothing
+    CBaseWidget container(QStringLiteral("plain"), false, &inner); // handles nothing
     QWidget source(&container);
 
     QVERIFY(CEventDeliverer::deliver(&source, 5, 7, 0, QStringLiteral("click")));
@@ -116,7 +121,7 @@ void ToolkitTest::eventsStayInsideTheirWindow()
 {
     QList<Event> log;
     RecordingWidget host(QStringLiteral("host"), {5}, &log);
-    QWidget window(&host, Qt::Window);  // a separate window with a parent
+    QWidget window(&host, Qt::Window); // a separate window with a parent
     QWidget button(&window);
     QVERIFY(!CEventDeliverer::deliver(&button, 5, 1));
     QVERIFY(log.isEmpty());
@@ -130,16 +135,16 @@ void ToolkitTest::everyLiveHandlerHearsOfChanges()
     ThemeCounter first;
     Destroyer destroyer;
     int victimCalls = 0;
-    destroyer.victim = new ThemeCounter(&victimCalls);  // notified after the destroyer
+    destroyer.victim = new ThemeCounter(&victimCalls); // notified after the destroyer
     ThemeCounter last;
 
     ui->setTheme(CUiResource::eThemeDark);
     QCOMPARE(first.themes, 1);
     QCOMPARE(last.themes, 1);
     QVERIFY(!destroyer.victim);
-    QCOMPARE(victimCalls, 0);  // died during the notification, before its turn
+    QCOMPARE(victimCalls, 0); // died during the notification, before its turn
 
-    ui->setTheme(CUiResource::eThemeDark);  // no change, no notice
+    ui->setTheme(CUiResource::eThemeDark); // no change, no notice
     QCOMPARE(first.themes, 1);
     ui->setTheme(CUiResource::eThemeLight);
     QCOMPARE(first.themes, 2);
@@ -169,9 +174,9 @@ void ToolkitTest::scaleAndSizesStayInRange_data()
 {
     QTest::addColumn<double>("requested");
     QTest::addColumn<int>("tableEntry");
-    QTest::addColumn<double>("scale");  // what the resource then holds
-    QTest::addColumn<int>("size");      // getSize of the entry
-    QTest::addColumn<int>("notices");   // scaleChanged() calls
+    QTest::addColumn<double>("scale"); // what the resource then holds
+    QTest::addColumn<int>("size"); // getSize of the entry
+    QTest::addColumn<int>("notices"); // scaleChanged() calls
 
     const double inf = std::numeric_limits<double>::infinity();
     const int intMax = std::numeric_limits<int>::max();
@@ -182,8 +187,7 @@ void ToolkitTest::scaleAndSizesStayInRange_data()
     QTest::newRow("zero: unchanged") << 0.0 << 24 << 1.0 << 24 << 0;
     QTest::newRow("negative: unchanged") << -2.0 << 24 << 1.0 << 24 << 0;
     QTest::newRow("NaN: unchanged") << std::numeric_limits<double>::quiet_NaN() << 24 << 1.0 << 24 << 0;
-    QTest::newRow("2^30 at the largest scale: clamped to the int range")
-        << 8.0 << (1 << 30) << 8.0 << intMax << 1;
+    QTest::newRow("2^30 at the largest scale: clamped to the int range") << 8.0 << (1 << 30) << 8.0 << intMax << 1;
     QTest::newRow("most negative entry at the largest scale")
         << 8.0 << std::numeric_limits<int>::min() << 8.0 << std::numeric_limits<int>::min() << 1;
 }
@@ -208,7 +212,7 @@ void ToolkitTest::scaleAndSizesStayInRange()
 
     QCOMPARE(heldScale, scale);
     QCOMPARE(heldSize, size);
-    QCOMPARE(handler.scales, notices + (notices ? 1 : 0));  // and back to 1.0
+    QCOMPARE(handler.scales, notices + (notices ? 1 : 0)); // and back to 1.0
 }
 
 void ToolkitTest::treeStyleFollowsTheTheme()
@@ -221,7 +225,7 @@ void ToolkitTest::treeStyleFollowsTheTheme()
     ui->setTheme(CUiResource::eThemeLight);
     QVERIFY(light.startsWith(QStringLiteral("QTreeView")));
     QVERIFY(light != dark);
-    QVERIFY(!light.contains(QLatin1Char('{') + QStringLiteral("background")));  // every placeholder filled
+    QVERIFY(!light.contains(QLatin1Char('{') + QStringLiteral("background"))); // every placeholder filled
     QCOMPARE(CStyleSheetCenter::getStyle(SS_ControlType(999), nullptr), QString());
 }
 
@@ -237,7 +241,7 @@ void ToolkitTest::attachWidgetGivesScrollAreasTheToolkitBars()
     QVERIFY(dynamic_cast<CStandScrollBar *>(view.horizontalScrollBar()));
 
     QWidget notAnArea;
-    CStandScrollBar::attachWidget(&panel, &notAnArea, true, true);  // left as it is
+    CStandScrollBar::attachWidget(&panel, &notAnArea, true, true); // left as it is
     QVERIFY(notAnArea.findChildren<QScrollBar *>().isEmpty());
 }
 

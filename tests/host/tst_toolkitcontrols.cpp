@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The toolkit's controls: event raising, the nine-grid background, the tip
 // window and theme switches.
 #include "EventRecorder.h"
@@ -99,8 +101,7 @@ void TestToolkitControls::controlEventsReachTheWindowThroughAPlainContainer_data
     QTest::newRow("button click") << QStringLiteral("click button") << QStringList{QStringLiteral("5/7/")};
     QTest::newRow("typing") << QStringLiteral("type")
                             << QStringList{QStringLiteral("98/3/a"), QStringLiteral("98/3/ab")};
-    QTest::newRow("text set by the program")
-        << QStringLiteral("set text") << QStringList{QStringLiteral("98/3/xyz")};
+    QTest::newRow("text set by the program") << QStringLiteral("set text") << QStringList{QStringLiteral("98/3/xyz")};
     QTest::newRow("clickable label") << QStringLiteral("click label") << QStringList{QStringLiteral("5/9/")};
     QTest::newRow("plain label") << QStringLiteral("click plain label") << QStringList();
 }
@@ -117,8 +118,8 @@ void TestToolkitControls::controlEventsReachTheWindowThroughAPlainContainer()
     auto *label = new CSimpleTextWidget(true, 9, QStringLiteral("more"), container);
     auto *plainLabel = new CSimpleTextWidget(false, 4, QStringLiteral("name"), container);
     auto *layout = new QVBoxLayout(container);
-    for (QWidget *w : {static_cast<QWidget *>(button), static_cast<QWidget *>(edit),
-                       static_cast<QWidget *>(label), static_cast<QWidget *>(plainLabel)})
+    for (QWidget *w : {static_cast<QWidget *>(button), static_cast<QWidget *>(edit), static_cast<QWidget *>(label),
+                       static_cast<QWidget *>(plainLabel)})
         layout->addWidget(w);
     window.resize(200, 200);
     container->resize(200, 200);
@@ -148,12 +149,9 @@ void TestToolkitControls::nineGridKeepsCornersAndStretchesTheRest_data()
     QTest::addColumn<QString>("rows");
 
     QTest::newRow("image size") << QSize(5, 5) << QStringLiteral("00122") << QStringLiteral("00122");
-    QTest::newRow("stretched") << QSize(12, 9) << QStringLiteral("001111111122")
-                               << QStringLiteral("001111122");
-    QTest::newRow("no room for the middle") << QSize(7, 4) << QStringLiteral("0011122")
-                                            << QStringLiteral("0022");
-    QTest::newRow("smaller than the borders") << QSize(3, 3) << QStringLiteral("022")
-                                              << QStringLiteral("022");
+    QTest::newRow("stretched") << QSize(12, 9) << QStringLiteral("001111111122") << QStringLiteral("001111122");
+    QTest::newRow("no room for the middle") << QSize(7, 4) << QStringLiteral("0011122") << QStringLiteral("0022");
+    QTest::newRow("smaller than the borders") << QSize(3, 3) << QStringLiteral("022") << QStringLiteral("022");
 }
 
 void TestToolkitControls::nineGridKeepsCornersAndStretchesTheRest()
@@ -182,7 +180,8 @@ void TestToolkitControls::nineGridKeepsCornersAndStretchesTheRest()
                 : white;
             if (canvas.pixel(x, y) != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, expected %4")
-                                     .arg(x).arg(y)
+                                     .arg(x)
+                                     .arg(y)
                                      .arg(QColor(canvas.pixel(x, y)).name(), QColor(expected).name())));
         }
     }
@@ -337,14 +336,13 @@ void TestToolkitControls::styleSheetsCarryTheColoursTheyName_data()
 
     QTest::newRow("tip background") << int(SS_MessageTip) << QStringLiteral("QLabel { background: %1;")
                                     << QStringLiteral("tip");
-    QTest::newRow("line edit text") << int(SS_LineEdit) << QStringLiteral("QLineEdit { background: transparent; color: %1;")
+    QTest::newRow("line edit text") << int(SS_LineEdit)
+                                    << QStringLiteral("QLineEdit { background: transparent; color: %1;")
                                     << QStringLiteral("text");
-    QTest::newRow("label text") << int(SS_Label) << QStringLiteral("QLabel { color: %1;")
-                                << QStringLiteral("text");
+    QTest::newRow("label text") << int(SS_Label) << QStringLiteral("QLabel { color: %1;") << QStringLiteral("text");
     QTest::newRow("button face") << int(SS_PushButton) << QStringLiteral("QPushButton { background: %1;")
                                  << QStringLiteral("title");
-    QTest::newRow("scroll bar handle") << int(SS_ScrollBar)
-                                       << QStringLiteral("QScrollBar::handle { background: %1;")
+    QTest::newRow("scroll bar handle") << int(SS_ScrollBar) << QStringLiteral("QScrollBar::handle { background: %1;")
                                        << QStringLiteral("border");
     QTest::newRow("dialog title bar") << int(SS_DialogTitle)
                                       << QStringLiteral("QWidget#dialog_title_bar { background: %1;")

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The toolkit's dialogs: the frame, its close button and title bar, the OK
 // hook and modal runs.
 #include "DialogRunner.h"
@@ -17,8 +19,7 @@ class CheckedDialog : public CCommonDialog
 public:
     explicit CheckedDialog(bool inputAcceptable)
         : m_inputAcceptable(inputAcceptable)
-    {
-    }
+    {}
 
     bool checkOK() override
     {
@@ -124,7 +125,7 @@ void TestToolkitDialogs::onOKAcceptsWhenCheckOKAgrees()
         dialog.onOK();
         QCOMPARE(dialog.checks, 1);
         if (dialog.isVisible())
-            dialog.done(42);  // still open: end it with a mark of our own
+            dialog.done(42); // still open: end it with a mark of our own
     });
     QCOMPARE(result, acceptable ? int(QDialog::Accepted) : 42);
 }
@@ -199,8 +200,10 @@ void TestToolkitDialogs::execCentresTheDialogOverItsParentWindow()
     const QPoint parentCentre = parentWindow.frameGeometry().center();
     QVERIFY2((shownAt.center() - parentCentre).manhattanLength() <= 2,
              qPrintable(QStringLiteral("dialog centre %1,%2, parent centre %3,%4")
-                            .arg(shownAt.center().x()).arg(shownAt.center().y())
-                            .arg(parentCentre.x()).arg(parentCentre.y())));
+                            .arg(shownAt.center().x())
+                            .arg(shownAt.center().y())
+                            .arg(parentCentre.x())
+                            .arg(parentCentre.y())));
 }
 
 QTEST_MAIN(TestToolkitDialogs)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The expired-contracts node read from "../config/HistoryContracts.ini" and the history request.
 #include "ContractsFile.h"
 #include "TreeSuite.h"
@@ -54,7 +56,8 @@ void HistoryContractsTest::init()
 {
     loadStandardData();
     m_file.reset(new ContractsFile);
-    QVERIFY(m_file->write("[shfe]\nstocklist = cu2401, cu2402\n[DCE]\nstocklist=m2401\n[SW]\nstocklist=801010,801020\n"));
+    QVERIFY(
+        m_file->write("[shfe]\nstocklist = cu2401, cu2402\n[DCE]\nstocklist=m2401\n[SW]\nstocklist=801010,801020\n"));
 }
 
 void HistoryContractsTest::cleanup()
@@ -143,8 +146,9 @@ void HistoryContractsTest::requestIsFilledBySectionAndAppends()
     param.stockLists = {{"600000"}};
     m_tree->fillHistroyFutContractsParam(param);
     m_tree->fillHistroyFutContractsParam(param);
-    QCOMPARE(param.markets, strings({QStringLiteral("SH"), QStringLiteral("SHFE"), QStringLiteral("SW"),
-                                     QStringLiteral("SHFE"), QStringLiteral("SW")}));
+    QCOMPARE(param.markets,
+             strings({QStringLiteral("SH"), QStringLiteral("SHFE"), QStringLiteral("SW"), QStringLiteral("SHFE"),
+                      QStringLiteral("SW")}));
     const std::vector<std::vector<std::string>> lists{
         {"600000"}, {"cu2401", "cu2402"}, {"801020"}, {"cu2401", "cu2402"}, {"801020"}};
     QCOMPARE(param.stockLists, lists);
@@ -204,7 +208,7 @@ void HistoryContractsTest::everyBuildReAddsTheNodeUnchecked()
     m_tree->reload();
     QVERIFY(lastRowAtSignal);
     QCOMPARE(outlineOf(lastRow(m_model)), u("[ ] 过期/退市/申万指数合约\n  [ ] NEW\n    [ ] n1"));
-    QCOMPARE(m_model->rowCount(), 6);  // five markets and the node
+    QCOMPARE(m_model->rowCount(), 6); // five markets and the node
     QVERIFY(!m_tree->reqHistoryFutContracts());
 
     m_tree->setFilterID(TC::eFilterStock);
@@ -282,14 +286,14 @@ void HistoryContractsTest::nodesThatNeverReachAModelAreFreed()
     makeTree();
     QVERIFY(!m_model);
     m_tree->addItemFutContracts();
-    m_tree->addItemFutContracts();  // replaces the first
+    m_tree->addItemFutContracts(); // replaces the first
     QVERIFY(!m_tree->reqHistoryFutContracts());
     m_tree->clear();
     m_tree->addItemFutContracts();
-    m_tree->setCustomMarkets({QStringLiteral("SH")});  // creates a model; the node is not in it
+    m_tree->setCustomMarkets({QStringLiteral("SH")}); // creates a model; the node is not in it
     m_model = model(*m_tree);
     QCOMPARE(topLevelTexts(m_model), QStringList{u("SH 上海")});
-    m_tree->addItemFutContracts();  // this one reaches the model
+    m_tree->addItemFutContracts(); // this one reaches the model
     QCOMPARE(lastRow(m_model)->text(), u(kRootText));
     m_tree.reset();
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The search's matcher on its own: which row texts a typed query finds.
 #include "SearchQuery.h"
 
@@ -18,7 +20,10 @@ private slots:
 
 namespace {
 
-QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+QString u(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 bool rowMatches(const QString &query, const QString &row)
 {

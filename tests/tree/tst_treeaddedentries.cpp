@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Rows added by the host (instruments and plain entries) and custom market lists.
 #include "TreeSuite.h"
 
@@ -46,13 +48,13 @@ void TreeAddedEntriesTest::addedRowsFollowCallOrderGettersFollowKeyOrder()
 {
     QSignalSpy changed(m_model, &QStandardItemModel::itemChanged);
     QVector<std::shared_ptr<CInstrumentDetail>> records{record("SZ", "000001", "平安银行"),
-                                                        record("SH", "600000", "浦发银行"),
-                                                        nullptr, record("HK", "00700", "腾讯控股")};
+                                                        record("SH", "600000", "浦发银行"), nullptr,
+                                                        record("HK", "00700", "腾讯控股")};
     m_tree->addItem(records);
     m_tree->addData(QStringLiteral("B"), true);
     m_tree->addData(QStringLiteral("A"), true);
-    QCOMPARE(changed.count(), 0);  // rows enter the model with their state set
-    QCOMPARE(records.size(), 4);  // the host's list is not touched
+    QCOMPARE(changed.count(), 0); // rows enter the model with their state set
+    QCOMPARE(records.size(), 4); // the host's list is not touched
 
     QCOMPARE(topLevelTexts(m_model, m_marketRows),
              (QStringList{u("000001 平安银行"), u("600000 浦发银行"), u("00700 腾讯控股"), QStringLiteral("B"),
@@ -93,7 +95,7 @@ void TreeAddedEntriesTest::addDataSetsStateOfExistingEntry()
     // The maps are separate: an entry with a market's text gets its own row.
     m_tree->addData(u("香港"), true);
     QCOMPARE(topLevelTexts(m_model, m_marketRows), (QStringList{QStringLiteral("自选股"), u("香港")}));
-    QCOMPARE(find(m_model, {u("香港")})->checkState(), Qt::Unchecked);  // the market, found first
+    QCOMPARE(find(m_model, {u("香港")})->checkState(), Qt::Unchecked); // the market, found first
 }
 
 void TreeAddedEntriesTest::uncheckedAndPartialEntriesAreNotReadBack()
@@ -138,7 +140,7 @@ void TreeAddedEntriesTest::clearOperationsRemoveOnlyTheirOwnRows()
     QCOMPARE(topLevelTexts(m_model, m_marketRows),
              (QStringList{u("600000 浦发银行"), u("00700 腾讯控股"), QStringLiteral("unknown key")}));
     QVERIFY(m_tree->getAddDataList().isEmpty());
-    m_tree->clearAddData();  // nothing left to remove
+    m_tree->clearAddData(); // nothing left to remove
 
     m_tree->clearAddItem();
     QCOMPARE(topLevelTexts(m_model, m_marketRows), QStringList{});
@@ -188,8 +190,8 @@ void TreeAddedEntriesTest::customMarketTexts_data()
     QTest::newRow("IB and WI without names")
         << QStringList{QStringLiteral("IB"), QStringLiteral("WI"), QStringLiteral("ib"), QStringLiteral("wi")}
         << QStringList{u("IB 银行间"), u("WI WIND指数"), QStringLiteral("ib"), QStringLiteral("wi")};
-    QTest::newRow("translated codes are used as given")
-        << QStringList{QStringLiteral("SF"), QStringLiteral("SHFE")} << QStringList{QStringLiteral("SF"), u("SHFE 上期所")};
+    QTest::newRow("translated codes are used as given") << QStringList{QStringLiteral("SF"), QStringLiteral("SHFE")}
+                                                        << QStringList{QStringLiteral("SF"), u("SHFE 上期所")};
 }
 
 void TreeAddedEntriesTest::customMarketTexts()
@@ -226,8 +228,8 @@ void TreeAddedEntriesTest::customMarketsBeforeAnyModelCreateAndConnectIt()
     QAbstractItemModelTester tester(created, QAbstractItemModelTester::FailureReportingMode::QtTest);
     // A stored name replaces the IB default but not the WI suffix; a code in
     // another case shows the name stored under it exactly, or none.
-    QCOMPARE(topLevelTexts(created), (QStringList{u("IB 银行间市场"), u("WI 万得 WIND指数"), u("hk 小写港股"),
-                                                  QStringLiteral("Hk")}));
+    QCOMPARE(topLevelTexts(created),
+             (QStringList{u("IB 银行间市场"), u("WI 万得 WIND指数"), u("hk 小写港股"), QStringLiteral("Hk")}));
 
     // Connected once: a click checks the node, and a second call reuses the model.
     tree.setCustomMarkets({QStringLiteral("IB")});

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Damaged and hostile input to the instrument tree: bad instrument lists,
 // damaged or huge contract files, and a key vector of a million entries.
 // Every case ends without a crash, keeps whatever part of the input is usable
@@ -17,8 +19,7 @@ namespace {
 
 const char kRootText[] = "过期/退市/申万指数合约";
 
-template <int N>
-QByteArray bytes(const char (&literal)[N])
+template<int N> QByteArray bytes(const char (&literal)[N])
 {
     return QByteArray(literal, N - 1);
 }
@@ -83,30 +84,22 @@ void TreeBadInputTest::badInstrumentListsBuildWhatIsUsable_data()
 
     QTest::newRow("null records are skipped")
         << Markets{"HK", "SH"}
-        << Lists{
-               {nullptr, record("HK", "00700", "腾讯控股"), nullptr},
-               {nullptr, nullptr, record("SH", "600000", "浦发银行")}}
+        << Lists{{nullptr, record("HK", "00700", "腾讯控股"), nullptr},
+                 {nullptr, nullptr, record("SH", "600000", "浦发银行")}}
         << u("[ ] 香港\n  [ ] 00700 腾讯控股\n[ ] 上海\n  [ ] 股票\n    [ ] 600000 浦发银行\n"
              "  [ ] 基金，债券，回购，权证，ETF\n  [ ] 指数");
-    QTest::newRow("a list of null records only")
-        << Markets{"HK"} << Lists{{nullptr, nullptr}}
-        << u("[ ] 香港");
+    QTest::newRow("a list of null records only") << Markets{"HK"} << Lists{{nullptr, nullptr}} << u("[ ] 香港");
     QTest::newRow("empty market code: no market node, nothing else lost")
-        << Markets{"", "HK"}
-        << Lists{{record("", "X1", "无市场")},
-                                                         {record("", "00700", "腾讯控股")}}
+        << Markets{"", "HK"} << Lists{{record("", "X1", "无市场")}, {record("", "00700", "腾讯控股")}}
         << u("[ ] 香港\n  [ ] 00700 腾讯控股");
     QTest::newRow("duplicate codes give a row each")
         << Markets{"HK", "SH"}
-        << Lists{
-               {record("HK", "00700", "腾讯控股"), record("HK", "00700", "腾讯控股")},
-               {record("SH", "600000", "浦发银行"), record("SH", "600000", "重复")}}
+        << Lists{{record("HK", "00700", "腾讯控股"), record("HK", "00700", "腾讯控股")},
+                 {record("SH", "600000", "浦发银行"), record("SH", "600000", "重复")}}
         << u("[ ] 香港\n  [ ] 00700 腾讯控股\n  [ ] 00700 腾讯控股\n[ ] 上海\n  [ ] 股票\n    [ ] 600000 浦发银行\n"
              "    [ ] 600000 重复\n  [ ] 基金，债券，回购，权证，ETF\n  [ ] 指数");
     QTest::newRow("line breaks in names are kept")
-        << Markets{"HK"}
-        << Lists{{record("HK", "00700", "腾讯\n控股"),
-                                                          record("HK", "09988", "\r\n")}}
+        << Markets{"HK"} << Lists{{record("HK", "00700", "腾讯\n控股"), record("HK", "09988", "\r\n")}}
         << u("[ ] 香港\n  [ ] 00700 腾讯\n控股\n  [ ] 09988 \r\n");
 }
 
@@ -159,13 +152,13 @@ void TreeBadInputTest::addItemSkipsNullAndDuplicateRecords()
     QAbstractItemModelTester tester(model(tree), QAbstractItemModelTester::FailureReportingMode::QtTest);
     const int markets = model(tree)->rowCount();
     QVector<std::shared_ptr<CInstrumentDetail>> records{
-        nullptr, record("SH", "600000", "浦发\n银行"), record("SH", "600000", "重复"), nullptr,
-        record("", "X1", "无市场"), record("", "X1", "again")};
+        nullptr, record("SH", "600000", "浦发\n银行"), record("SH", "600000", "重复"),
+        nullptr, record("", "X1", "无市场"),           record("", "X1", "again")};
     QSignalSpy inserted(model(tree), &QAbstractItemModel::rowsInserted);
     tree.addItem(records);
     QCOMPARE(inserted.count(), 2);
     QCOMPARE(topLevelTexts(model(tree), markets), (QStringList{u("600000 浦发\n银行"), u("X1 无市场")}));
-    QCOMPARE(records.size(), 6);  // the caller's list is untouched
+    QCOMPARE(records.size(), 6); // the caller's list is untouched
 
     // Read back through the data center, which knows the standard SH record only.
     const auto details = tree.getAddStockDetailList();
@@ -202,16 +195,17 @@ void TreeBadInputTest::damagedContractFilesShowWhatIsReadable_data()
         << QStringList{u("SW:801010,801020")} << 0;
     QTest::newRow("section line with no end keeps its contracts apart")
         << QByteArray("[shfe]\nstocklist=cu1\n[dce\nstocklist=m1\n")
-        << root + u("\n  [ ] SHFE\n    [ ] cu1\n  [ ] DCE\n    [ ] m1") << QStringList{u("SHFE:cu1"), u("DCE:m1")}
-        << 1;
-    QTest::newRow("a million commas")
-        << "[sw]\nstocklist=" + QByteArray(500000, ',') + "801010" + QByteArray(499999, ',') + "801020,\n"
-        << root + u("\n  [ ] SW\n    [ ] 801010\n    [ ] 801020") << QStringList{u("SW:801010,801020")} << 0;
+        << root + u("\n  [ ] SHFE\n    [ ] cu1\n  [ ] DCE\n    [ ] m1") << QStringList{u("SHFE:cu1"), u("DCE:m1")} << 1;
+    QTest::newRow("a million commas") << "[sw]\nstocklist=" + QByteArray(500000, ',') + "801010"
+            + QByteArray(499999, ',') + "801020,\n"
+                                      << root + u("\n  [ ] SW\n    [ ] 801010\n    [ ] 801020")
+                                      << QStringList{u("SW:801010,801020")} << 0;
     QTest::newRow("a million commas between blanks")
-        << "[sw]\nstocklist=" + QByteArray(" ,\t").repeated(1000000) + "8010 10" + QByteArray(", ").repeated(1000) + "\n"
+        << "[sw]\nstocklist=" + QByteArray(" ,\t").repeated(1000000) + "8010 10" + QByteArray(", ").repeated(1000)
+            + "\n"
         << root + u("\n  [ ] SW\n    [ ] 801010") << QStringList{u("SW:801010")} << 0;
-    QTest::newRow("commas and blanks only") << QByteArray("[sw]\nstocklist= , ,\t,\n") << root + u("\n  [ ] SW")
-                                            << QStringList() << 0;
+    QTest::newRow("commas and blanks only")
+        << QByteArray("[sw]\nstocklist= , ,\t,\n") << root + u("\n  [ ] SW") << QStringList() << 0;
 }
 
 void TreeBadInputTest::damagedContractFilesShowWhatIsReadable()
@@ -296,7 +290,8 @@ void TreeBadInputTest::millionKeysCheckWhatTheyNameAndAddTheRest()
     // The model tester checks the whole model again after every inserted or
     // removed row, which would make a million of them quadratic: it checks the
     // model before and after each bulk step instead.
-    auto tester = std::make_unique<QAbstractItemModelTester>(model(tree), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto tester =
+        std::make_unique<QAbstractItemModelTester>(model(tree), QAbstractItemModelTester::FailureReportingMode::QtTest);
     const int markets = model(tree)->rowCount();
 
     const int unknown = 1000000 - 3;
@@ -305,12 +300,13 @@ void TreeBadInputTest::millionKeysCheckWhatTheyNameAndAddTheRest()
     keys << QStringLiteral("SZ") << u("股票");
     for (int i = 0; i < unknown; ++i)
         keys << QStringLiteral("K%1 unknown").arg(i, 7, 10, QLatin1Char('0'));
-    keys << u("00700 腾讯控股");  // the very last key still finds its row
+    keys << u("00700 腾讯控股"); // the very last key still finds its row
     QCOMPARE(keys.size(), 1000000);
 
     tester.reset();
     tree.setItemChecked(keys);
-    tester = std::make_unique<QAbstractItemModelTester>(model(tree), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    tester =
+        std::make_unique<QAbstractItemModelTester>(model(tree), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(keys.size(), unknown);
     QCOMPARE(keys.first(), QStringLiteral("K0000000 unknown"));
     QCOMPARE(keys.last(), QStringLiteral("K0999996 unknown"));
@@ -324,7 +320,8 @@ void TreeBadInputTest::millionKeysCheckWhatTheyNameAndAddTheRest()
     QVERIFY(tree.getAddStockDetailList().isEmpty());
     tester.reset();
     tree.clearAddItem();
-    tester = std::make_unique<QAbstractItemModelTester>(model(tree), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    tester =
+        std::make_unique<QAbstractItemModelTester>(model(tree), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model(tree)->rowCount(), markets);
 }
 

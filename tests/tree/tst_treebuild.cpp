@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Building the instrument tree from the host's lists, and the widget's shell.
 #include "TreeFixture.h"
 
@@ -142,7 +144,7 @@ void TreeBuildTest::constructorBuildsWithAllMarketsAndFilterWaitsForReload()
 
     QCOMPARE(tree.setFilterID(TC::eFilterStock), TC::eFilterAll);
     QCOMPARE(tree.setFilterID(TC::eFilterStock), TC::eFilterStock);
-    QCOMPARE(outline(model(tree)), u(kAllMarkets));  // not rebuilt yet
+    QCOMPARE(outline(model(tree)), u(kAllMarkets)); // not rebuilt yet
     tree.reload();
     QCOMPARE(outline(model(tree)), u(kStocksOnly));
 }
@@ -167,9 +169,12 @@ void TreeBuildTest::marketKeysAreTranslatedExactly()
 {
     CMarketDataStore *store = CSingletonT<CMarketDataStore>::instance();
     store->reset();
-    store->setMarketNames({{QStringLiteral("SHFE"), u("上期所")}, {QStringLiteral("DCE"), u("大商所")},
-                           {QStringLiteral("CZCE"), u("郑商所")}, {QStringLiteral("CFFEX"), u("中金所")},
-                           {QStringLiteral("HKIF"), u("港期所")}, {QStringLiteral("sf"), u("小写")}});
+    store->setMarketNames({{QStringLiteral("SHFE"), u("上期所")},
+                           {QStringLiteral("DCE"), u("大商所")},
+                           {QStringLiteral("CZCE"), u("郑商所")},
+                           {QStringLiteral("CFFEX"), u("中金所")},
+                           {QStringLiteral("HKIF"), u("港期所")},
+                           {QStringLiteral("sf"), u("小写")}});
     setMarket("SF", {{"cu2501", "沪铜", {}}});
     setMarket("DF", {{"m2505", "豆粕", {}}});
     setMarket("ZF", {{"SR505", "白糖", {}}});
@@ -221,7 +226,8 @@ void TreeBuildTest::marketsWithoutNameOrCodeAreLeftOut()
 
     CStockTreeWidget tree;
     // An empty name is still a name; an instrument with an empty name keeps its space.
-    QCOMPARE(outline(model(tree)), u("[ ] \n  [ ] 股票\n    [ ] 600000 \n  [ ] 基金，债券，回购，权证，ETF\n  [ ] 指数"));
+    QCOMPARE(outline(model(tree)),
+             u("[ ] \n  [ ] 股票\n    [ ] 600000 \n  [ ] 基金，债券，回购，权证，ETF\n  [ ] 指数"));
 }
 
 void TreeBuildTest::withoutNameTableTheModelIsEmptyButShown()
@@ -270,7 +276,7 @@ void TreeBuildTest::emptyListAtConstructionLeavesNoModel()
     tree.addData(QStringLiteral("entry"), true);
     QVector<QString> keys{QStringLiteral("600000 浦发银行")};
     tree.setItemChecked(keys);
-    QCOMPARE(keys.size(), 1);  // untouched without a model
+    QCOMPARE(keys.size(), 1); // untouched without a model
     tree.checkAll();
     tree.clear();
     QVERIFY(!view(tree)->model());
@@ -302,7 +308,7 @@ void TreeBuildTest::buildReportsNoItemChange()
     CStockTreeWidget tree;
     QSignalSpy changed(model(tree), &QStandardItemModel::itemChanged);
     tree.reload();
-    tree.addItemFutContracts();  // a build with the contracts node too
+    tree.addItemFutContracts(); // a build with the contracts node too
     tree.reload();
     QCOMPARE(changed.count(), 0);
 }
@@ -354,7 +360,7 @@ void TreeBuildTest::clearEmptiesTreeUntilReload()
     QCOMPARE(view(tree)->model(), static_cast<QAbstractItemModel *>(model(tree)));
     QCOMPARE(model(tree)->rowCount(), 0);
     QVERIFY(tree.getAddDataList().isEmpty());
-    tree.checkAll();  // finds nothing to check
+    tree.checkAll(); // finds nothing to check
     QCOMPARE(model(tree)->rowCount(), 0);
 
     tree.reload();

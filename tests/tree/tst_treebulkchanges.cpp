@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // How check-state changes reach the views, and that the states stay right
 // when the host changes rows, child lists, texts or the model's signals
 // under the tree.
@@ -62,7 +64,6 @@ private slots:
     void hostCallFromItemChangedLeavesWhatItMade_data();
     void hostCallFromItemChangedLeavesWhatItMade();
     void deepRowsOfTheHostGoWithTheTree();
-
 };
 
 void TreeBulkChangesTest::init()
@@ -90,24 +91,20 @@ void TreeBulkChangesTest::viewsHearOncePerRunOfChangedRows_data()
     // Top level (five markets in a row), the categories of SH and of SZ, the
     // rows of each of the six categories, of HK, HKIF and SHFE.
     QTest::newRow("checkAll") << nothing
-                              << Operation([](CStockTreeWidget &tree, QStandardItemModel *) { tree.checkAll(); })
-                              << 12;
+                              << Operation([](CStockTreeWidget &tree, QStandardItemModel *) { tree.checkAll(); }) << 12;
     QTest::newRow("unCheckAll after checkAll")
         << Operation([](CStockTreeWidget &tree, QStandardItemModel *) { tree.checkAll(); })
         << Operation([](CStockTreeWidget &tree, QStandardItemModel *) { tree.unCheckAll(); }) << 12;
     // The two instruments, the category, the market: three parents.
-    QTest::newRow("checkedAll on a category")
-        << nothing << Operation([](CStockTreeWidget &, QStandardItemModel *m) {
-               node(m, pathOf(u("上海/股票")))->checkedAll();
-           })
-        << 3;
+    QTest::newRow("checkedAll on a category") << nothing << Operation([](CStockTreeWidget &, QStandardItemModel *m) {
+        node(m, pathOf(u("上海/股票")))->checkedAll();
+    }) << 3;
     // The click's own row and the category; the market stays partially checked.
-    QTest::newRow("unchecking one of two checked siblings")
-        << Operation([](CStockTreeWidget &, QStandardItemModel *m) { node(m, pathOf(u("上海/股票")))->checkedAll(); })
-        << Operation([](CStockTreeWidget &tree, QStandardItemModel *m) {
-               clickCheckBox(view(tree), find(m, pathOf(u("上海/股票/600000 浦发银行"))));
-           })
-        << 2;
+    QTest::newRow("unchecking one of two checked siblings") << Operation([](CStockTreeWidget &, QStandardItemModel *m) {
+        node(m, pathOf(u("上海/股票")))->checkedAll();
+    }) << Operation([](CStockTreeWidget &tree, QStandardItemModel *m) {
+        clickCheckBox(view(tree), find(m, pathOf(u("上海/股票/600000 浦发银行"))));
+    }) << 2;
     // Two keys under categories of SH and SZ: each instrument, each category,
     // and the two markets, adjacent top-level rows, as one run; then the new
     // row for the unknown key is inserted.
@@ -158,13 +155,13 @@ void TreeBulkChangesTest::rowsAddedByTheHostAreCounted()
     extra->setCheckable(true);
     stocks->appendRow(extra);
     stocks->appendChild(extra);
-    QCOMPARE(stocks->checkState(), Qt::Checked);  // inserting a row changes no state
+    QCOMPARE(stocks->checkState(), Qt::Checked); // inserting a row changes no state
 
     QStandardItem *first = find(m_model, pathOf(u("上海/股票/600000 浦发银行")));
     clickCheckBox(view(*m_tree), first);
     QCOMPARE(stocks->checkState(), Qt::PartiallyChecked);
     clickCheckBox(view(*m_tree), first);
-    QCOMPARE(stocks->checkState(), Qt::PartiallyChecked);  // the new row is still unchecked
+    QCOMPARE(stocks->checkState(), Qt::PartiallyChecked); // the new row is still unchecked
 
     clickCheckBox(view(*m_tree), extra);
     QCOMPARE(stocks->checkState(), Qt::Checked);
@@ -183,7 +180,7 @@ void TreeBulkChangesTest::childListEntryWithoutRowIsWalked()
     clickCheckBox(view(*m_tree), find(m_model, pathOf(u("上海/股票/600036 招商银行"))));
     QCOMPARE(stocks->checkState(), Qt::PartiallyChecked);
 
-    stocks->checkedAll();  // sets the entry too, though no model reports it
+    stocks->checkedAll(); // sets the entry too, though no model reports it
     QCOMPARE(outside.checkState(), Qt::Checked);
     QCOMPARE(stocks->checkState(), Qt::Checked);
 }
@@ -216,9 +213,9 @@ void TreeBulkChangesTest::heldModelSignalsLeaveTheRulesOut()
 
     // Later changes are handled from the states as they are now.
     QStandardItem *first = find(m_model, pathOf(u("上海/股票/600000 浦发银行")));
-    clickCheckBox(view(*m_tree), first);  // checked under a checked category: nothing else changes
+    clickCheckBox(view(*m_tree), first); // checked under a checked category: nothing else changes
     QCOMPARE(find(m_model, pathOf(u("上海/股票")))->checkState(), Qt::Checked);
-    clickCheckBox(view(*m_tree), first);  // unchecked: both rows unchecked, so is the category
+    clickCheckBox(view(*m_tree), first); // unchecked: both rows unchecked, so is the category
     QCOMPARE(find(m_model, pathOf(u("上海/股票")))->checkState(), Qt::Unchecked);
     QCOMPARE(find(m_model, {u("上海")})->checkState(), Qt::PartiallyChecked);
 }
@@ -314,8 +311,7 @@ void TreeBulkChangesTest::appendingToAnEmptiedModelNestsNoChange_data()
     QTest::newRow("setCustomMarkets") << Operation([](CStockTreeWidget &tree, QStandardItemModel *) {
         tree.setCustomMarkets({QStringLiteral("SH"), QStringLiteral("IB")});
     }) << false;
-    QTest::newRow("reload") << Operation([](CStockTreeWidget &tree, QStandardItemModel *) { tree.reload(); })
-                            << false;
+    QTest::newRow("reload") << Operation([](CStockTreeWidget &tree, QStandardItemModel *) { tree.reload(); }) << false;
 }
 
 void TreeBulkChangesTest::appendingToAnEmptiedModelNestsNoChange()
@@ -332,7 +328,8 @@ void TreeBulkChangesTest::appendingToAnEmptiedModelNestsNoChange()
     QString nested;
     const auto begin = [&](const char *what) {
         if (open++ > 0 && nested.isEmpty())
-            nested = QString::fromLatin1(what) + QStringLiteral(" inside another change: ") + events.join(QLatin1String(", "));
+            nested = QString::fromLatin1(what) + QStringLiteral(" inside another change: ")
+                + events.join(QLatin1String(", "));
         events << QString::fromLatin1(what);
     };
     const auto end = [&](const char *what) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // What the model tells its views while check states spread: every row whose
 // state changed is announced (a shown view never keeps a stale check box),
 // no row twice, one dataChanged per run of rows under one parent rather than
@@ -12,7 +14,7 @@ using TC::CStockTreeWidget;
 
 namespace {
 
-using Row = std::pair<const QStandardItem *, int>;  // parent (null: top level), row
+using Row = std::pair<const QStandardItem *, int>; // parent (null: top level), row
 
 void collectStates(const QStandardItem *parent, QMap<const QStandardItem *, int> &states)
 {
@@ -121,7 +123,7 @@ void TreeCheckAnnouncementsTest::changedRowsAreAnnouncedOncePerRun()
     // after those of the nodes before it, rows in order.
     const int own = operation == QLatin1String("click") || operation == QLatin1String("partial") ? 1 : 0;
     std::set<Row> covered;
-    std::vector<std::pair<int, int>> order;  // parent's place in the tree, first row
+    std::vector<std::pair<int, int>> order; // parent's place in the tree, first row
     QList<const QStandardItem *> rows;
     for (const QList<QVariant> &arguments : qAsConst(announced)) {
         const QModelIndex first = arguments.at(0).toModelIndex();

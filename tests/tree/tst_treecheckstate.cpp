@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Check states: spreading a change through the tree, check/uncheck all, check by key.
 #include "ContractsFile.h"
 #include "TreeSuite.h"
@@ -33,7 +35,6 @@ private slots:
     void setItemCheckedByKeys();
     void qualifierOfUnnamedMarketIsIgnored();
     void newRowsForUnknownKeysAreAddedItems();
-
 };
 
 void TreeCheckStateTest::init()
@@ -51,7 +52,8 @@ void TreeCheckStateTest::clicksSpreadDownAndUp_data()
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("shanghai");
 
-    QTest::newRow("one instrument: category and market partial") << QStringList{u("上海/股票/600000 浦发银行")} << u(R"([~] 上海
+    QTest::newRow("one instrument: category and market partial")
+        << QStringList{u("上海/股票/600000 浦发银行")} << u(R"([~] 上海
   [~] 股票
     [x] 600000 浦发银行
     [ ] 600036 招商银行
@@ -123,8 +125,7 @@ void TreeCheckStateTest::clicksSpreadDownAndUp_data()
     [x] 019547 国债2405
   [x] 指数
     [x] 000001 上证指数)");
-    QTest::newRow("unchecking a checked market clears it")
-        << QStringList{u("上海"), u("上海")} << u(R"([ ] 上海
+    QTest::newRow("unchecking a checked market clears it") << QStringList{u("上海"), u("上海")} << u(R"([ ] 上海
   [ ] 股票
     [ ] 600000 浦发银行
     [ ] 600036 招商银行
@@ -176,8 +177,8 @@ void TreeCheckStateTest::topLevelChangesSpreadDownOnly()
     QCOMPARE(checkedPaths(m_model), QStringList{QStringLiteral("自选")});
 
     find(m_model, {u("香港")})->setCheckState(Qt::Checked);
-    QCOMPARE(checkedPaths(m_model), (QStringList{u("香港"), u("香港/00700 腾讯控股"), u("香港/09988 阿里巴巴"),
-                                                 QStringLiteral("自选")}));
+    QCOMPARE(checkedPaths(m_model),
+             (QStringList{u("香港"), u("香港/00700 腾讯控股"), u("香港/09988 阿里巴巴"), QStringLiteral("自选")}));
 }
 
 void TreeCheckStateTest::checkAllReachesEveryNodeAndUnCheckAllClearsIt()
@@ -234,15 +235,14 @@ void TreeCheckStateTest::setItemCheckedByKeys_data()
         << QStringList{u("600036 招商银行")} << QStringList{u("上海/股票/600036 招商银行")} << QStringList{};
     QTest::newRow("shared category text goes to the first market in row order")
         << QStringList{u("股票")}
-        << QStringList{u("上海/股票"), u("上海/股票/600000 浦发银行"), u("上海/股票/600036 招商银行")}
-        << QStringList{};
+        << QStringList{u("上海/股票"), u("上海/股票/600000 浦发银行"), u("上海/股票/600036 招商银行")} << QStringList{};
     QTest::newRow("the same category twice reaches both markets")
         << QStringList{u("指数"), u("指数")}
         << QStringList{u("上海/指数"), u("上海/指数/000001 上证指数"), u("深圳/指数"), u("深圳/指数/399001 深证成指")}
         << QStringList{};
     QTest::newRow("qualifier selects the later market")
-        << QStringList{QStringLiteral("SZ"), u("指数")}
-        << QStringList{u("深圳/指数"), u("深圳/指数/399001 深证成指")} << QStringList{};
+        << QStringList{QStringLiteral("SZ"), u("指数")} << QStringList{u("深圳/指数"), u("深圳/指数/399001 深证成指")}
+        << QStringList{};
     QTest::newRow("qualifier applies only to the key right after it")
         << QStringList{QStringLiteral("SZ"), u("600000 浦发银行"), u("股票")}
         << QStringList{u("上海/股票"), u("上海/股票/600000 浦发银行"), u("上海/股票/600036 招商银行"),
@@ -252,12 +252,12 @@ void TreeCheckStateTest::setItemCheckedByKeys_data()
         << QStringList{QStringLiteral("SH"), u("600000 浦发银行")}
         << QStringList{QStringLiteral("SH"), u("600000 浦发银行")}
         << QStringList{QStringLiteral("SH"), u("600000 浦发银行")};
-    QTest::newRow("market text itself")
-        << QStringList{u("香港")} << QStringList{u("香港"), u("香港/00700 腾讯控股"), u("香港/09988 阿里巴巴")}
-        << QStringList{};
+    QTest::newRow("market text itself") << QStringList{u("香港")}
+                                        << QStringList{u("香港"), u("香港/00700 腾讯控股"), u("香港/09988 阿里巴巴")}
+                                        << QStringList{};
     QTest::newRow("unknown key becomes a checked row")
-        << QStringList{u("XYZ 不存在"), u("09988 阿里巴巴")}
-        << QStringList{u("香港/09988 阿里巴巴"), u("XYZ 不存在")} << QStringList{u("XYZ 不存在")};
+        << QStringList{u("XYZ 不存在"), u("09988 阿里巴巴")} << QStringList{u("香港/09988 阿里巴巴"), u("XYZ 不存在")}
+        << QStringList{u("XYZ 不存在")};
     QTest::newRow("duplicate instrument key: the second names nothing")
         << QStringList{u("00700 腾讯控股"), u("00700 腾讯控股")}
         << QStringList{u("香港/00700 腾讯控股"), u("00700 腾讯控股")} << QStringList{u("00700 腾讯控股")};

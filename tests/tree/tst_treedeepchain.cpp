@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // A host that hangs a very deep chain of tree nodes into the tree: checking
 // by key, the walk from a given node and a click on the chain's top work at
 // any depth (no walk may take a stack frame per level).
@@ -15,14 +17,18 @@ namespace {
 
 constexpr int kDepth = 200000;
 
-QString chainText(int level) { return QStringLiteral("chain %1").arg(level); }
+QString chainText(int level)
+{
+    return QStringLiteral("chain %1").arg(level);
+}
 
 // "chain 0" at the top level, each "chain k" the first child of "chain k-1";
 // the top also has an unchecked leaf "leaf" as its second child.
 class Chain
 {
 public:
-    explicit Chain(QStandardItemModel *model) : m_model(model)
+    explicit Chain(QStandardItemModel *model)
+        : m_model(model)
     {
         m_nodes.reserve(kDepth);
         for (int level = 0; level < kDepth; ++level) {
@@ -100,13 +106,11 @@ void TreeDeepChainTest::anyDepthWorks_data()
     QTest::addColumn<QStringList>("keysLeft");
 
     const QString deepest = chainText(kDepth - 1);
-    QTest::newRow("setItemChecked: the deepest node")
-        << Operation([deepest](CStockTreeWidget &tree, const Chain &) {
-               QVector<QString> keys{deepest};
-               tree.setItemChecked(keys);
-               QCOMPARE(keys.size(), 0);
-           })
-        << QStringLiteral("[~]1 [x]199999, leaf [ ]") << QStringList{};
+    QTest::newRow("setItemChecked: the deepest node") << Operation([deepest](CStockTreeWidget &tree, const Chain &) {
+        QVector<QString> keys{deepest};
+        tree.setItemChecked(keys);
+        QCOMPARE(keys.size(), 0);
+    }) << QStringLiteral("[~]1 [x]199999, leaf [ ]") << QStringList{};
     QTest::newRow("recursiveCheck from the top: a node half-way down")
         << Operation([](CStockTreeWidget &tree, const Chain &chain) {
                QVector<QString> keys{chainText(kDepth / 2), QStringLiteral("no such node")};
@@ -121,14 +125,12 @@ void TreeDeepChainTest::anyDepthWorks_data()
                QCOMPARE(keys, QVector<QString>{QStringLiteral("chain -1")});
            })
         << QStringLiteral("[ ]200000, leaf [ ]") << QStringList{QStringLiteral("chain -1")};
-    QTest::newRow("a click on the top, then on the leaf")
-        << Operation([](CStockTreeWidget &tree, const Chain &chain) {
-               showForClicks(tree);
-               clickCheckBox(view(tree), chain.top());
-               QCOMPARE(chain.states(), QStringLiteral("[x]200000, leaf [x]"));
-               clickCheckBox(view(tree), chain.leaf());
-           })
-        << QStringLiteral("[~]1 [x]199999, leaf [ ]") << QStringList{};
+    QTest::newRow("a click on the top, then on the leaf") << Operation([](CStockTreeWidget &tree, const Chain &chain) {
+        showForClicks(tree);
+        clickCheckBox(view(tree), chain.top());
+        QCOMPARE(chain.states(), QStringLiteral("[x]200000, leaf [x]"));
+        clickCheckBox(view(tree), chain.leaf());
+    }) << QStringLiteral("[~]1 [x]199999, leaf [ ]") << QStringList{};
 }
 
 void TreeDeepChainTest::anyDepthWorks()
@@ -147,7 +149,7 @@ void TreeDeepChainTest::anyDepthWorks()
         QTEST(chain.states(), "states");
         QTEST(topLevelTexts(treeModel, markets + 1), "keysLeft");
         tree.clearAddItem();
-        tree.unCheckAll();  // the host's chain is in no list of the tree's: it stays as it is
+        tree.unCheckAll(); // the host's chain is in no list of the tree's: it stays as it is
         QTEST(chain.states(), "states");
     }
     QCOMPARE(treeModel->rowCount(), markets);

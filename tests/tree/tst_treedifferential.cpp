@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The widget against a plain, step-by-step model of the tree's rules, through
 // random trees and random sequences of operations (see TreeDifferential.h).
 //
@@ -20,8 +22,7 @@ class SeededChoices : public TreeDifferential::Choices
 public:
     explicit SeededChoices(quint32 seed)
         : m_engine(seed)
-    {
-    }
+    {}
     unsigned below(unsigned bound) override { return std::uniform_int_distribution<unsigned>(0, bound - 1)(m_engine); }
 
 private:
@@ -54,7 +55,8 @@ void TreeDifferentialTest::initTestCase()
 {
     // "../config/HistoryContracts.ini" seen from <dir>/bin: two sections, a
     // code listed twice, blanks inside a value and an empty item.
-    QVERIFY(m_contracts.write("[shfe]\nstocklist=cu2401, cu2402,,cu2401\n[dce]\nstocklist=m 2405\n[empty]\nstocklist=\n"));
+    QVERIFY(
+        m_contracts.write("[shfe]\nstocklist=cu2401, cu2402,,cu2401\n[dce]\nstocklist=m 2405\n[empty]\nstocklist=\n"));
 }
 
 void TreeDifferentialTest::widgetAgreesWithTheRules_data()

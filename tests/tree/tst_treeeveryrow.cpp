@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Every row the tree shows is reached by the bulk operations that act on its
 // kind and removed by the clear that removes its kind, also where two rows
 // share a key: keys that name no row and share a first word, an instrument
@@ -37,7 +39,7 @@ QStringList rowsIn(const QStandardItemModel *model, Qt::CheckState state)
 int rowCountIn(const QStandardItemModel *model)
 {
     return rowsIn(model, Qt::Checked).size() + rowsIn(model, Qt::Unchecked).size()
-           + rowsIn(model, Qt::PartiallyChecked).size();
+        + rowsIn(model, Qt::PartiallyChecked).size();
 }
 
 } // namespace
@@ -75,7 +77,7 @@ void TreeEveryRowTest::cleanup()
 void TreeEveryRowTest::keysThatNameNoRowAreReachedAndCleared_data()
 {
     QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QStringList>("records");  // what getAddStockDetailList returns while all are checked
+    QTest::addColumn<QStringList>("records"); // what getAddStockDetailList returns while all are checked
 
     QTest::newRow("keys of their own, read back in key order")
         << QStringList{u("600000.SH 浦发"), QStringLiteral("000001.SZ")}
@@ -97,7 +99,7 @@ void TreeEveryRowTest::keysThatNameNoRowAreReachedAndCleared()
 
     QVector<QString> vector = keys.toVector();
     m_tree->setItemChecked(vector);
-    QCOMPARE(QStringList(vector.toList()), keys);  // every key made a row
+    QCOMPARE(QStringList(vector.toList()), keys); // every key made a row
     QCOMPARE(topLevelTexts(m_model, m_marketRows), keys);
     QCOMPARE(rowsIn(m_model, Qt::Checked).size(), keys.size());
     QCOMPARE(namesOf(m_tree->getAddStockDetailList()), records);
@@ -168,23 +170,22 @@ void TreeEveryRowTest::addedRowCheckedAgainByItsKey()
 
     m_tree->clearAddItem();
     QCOMPARE(topLevelTexts(m_model, m_marketRows), QStringList{});
-    m_tree->addItem(records);  // the key is free again
+    m_tree->addItem(records); // the key is free again
     QCOMPARE(topLevelTexts(m_model, m_marketRows), QStringList{u("600000 浦发银行")});
     QCOMPARE(namesOf(m_tree->getAddStockDetailList()), QStringList{QStringLiteral("SH:600000")});
 }
 
 void TreeEveryRowTest::marketsUnderOneKeyAreAllReached_data()
 {
-    QTest::addColumn<QStringList>("codes");  // custom markets; none: a build with HKEX and HKIF lists
+    QTest::addColumn<QStringList>("codes"); // custom markets; none: a build with HKEX and HKIF lists
     QTest::addColumn<QStringList>("texts");
 
     QTest::newRow("SH twice") << QStringList{QStringLiteral("SH"), QStringLiteral("SH")}
                               << QStringList{u("SH 上海"), u("SH 上海")};
     QTest::newRow("IB, WI twice") << QStringList{QStringLiteral("IB"), QStringLiteral("WI"), QStringLiteral("WI")}
                                   << QStringList{u("IB 银行间"), u("WI WIND指数"), u("WI WIND指数")};
-    QTest::newRow("empty codes and a blank")
-        << QStringList{QString(), QStringLiteral(" "), QString()}
-        << QStringList{QString(), QStringLiteral(" "), QString()};
+    QTest::newRow("empty codes and a blank") << QStringList{QString(), QStringLiteral(" "), QString()}
+                                             << QStringList{QString(), QStringLiteral(" "), QString()};
     QTest::newRow("HKEX and HKIF lists, both shown as HKIF")
         << QStringList{} << QStringList{u("香港"), u("港期所"), u("港期所"), u("上期所"), u("上海"), u("深圳")};
 }

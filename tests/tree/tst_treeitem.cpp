@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The tree's item: child list, check-list getters, bulk checks and copies.
 #include "TreeFixture.h"
 
@@ -50,19 +52,18 @@ void TreeItemTest::constructorSetsTextOnly()
 void TreeItemTest::gettersListCheckedChildrenOnly_data()
 {
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QVariantList>("data");  // per child, invalid = none
+    QTest::addColumn<QVariantList>("data"); // per child, invalid = none
     QTest::addColumn<QList<int>>("states");
     QTest::addColumn<QStringList>("texts_out");
     QTest::addColumn<QStringList>("words_out");
     QTest::addColumn<QStringList>("data_out");
 
-    QTest::newRow("instruments")
-        << QStringList{u("600000 浦发银行"), u("600036 招商银行"), u("600519 贵州茅台")}
-        << QVariantList{QVariant(), QVariant(), QVariant()}
-        << QList<int>{Qt::Checked, Qt::PartiallyChecked, Qt::Checked}
-        << QStringList{u("600000 浦发银行"), u("600519 贵州茅台")}
-        << QStringList{QStringLiteral("600000"), QStringLiteral("600519")}
-        << QStringList{QString(), QString()};
+    QTest::newRow("instruments") << QStringList{u("600000 浦发银行"), u("600036 招商银行"), u("600519 贵州茅台")}
+                                 << QVariantList{QVariant(), QVariant(), QVariant()}
+                                 << QList<int>{Qt::Checked, Qt::PartiallyChecked, Qt::Checked}
+                                 << QStringList{u("600000 浦发银行"), u("600519 贵州茅台")}
+                                 << QStringList{QStringLiteral("600000"), QStringLiteral("600519")}
+                                 << QStringList{QString(), QString()};
     QTest::newRow("texts without, with leading and only spaces")
         << QStringList{u("指数"), QStringLiteral(" lead"), QString(), QStringLiteral("a  b")}
         << QVariantList{QVariant(), QVariant(), QVariant(), QVariant()}
@@ -72,16 +73,14 @@ void TreeItemTest::gettersListCheckedChildrenOnly_data()
         << QStringList{QString(), QString(), QString(), QString()};
     QTest::newRow("host data on role 257")
         << QStringList{QStringLiteral("x 1"), QStringLiteral("y 2")}
-        << QVariantList{QVariant(QStringLiteral("payload")), QVariant(42)}
-        << QList<int>{Qt::Checked, Qt::Checked}
+        << QVariantList{QVariant(QStringLiteral("payload")), QVariant(42)} << QList<int>{Qt::Checked, Qt::Checked}
         << QStringList{QStringLiteral("x 1"), QStringLiteral("y 2")}
         << QStringList{QStringLiteral("x"), QStringLiteral("y")}
         << QStringList{QStringLiteral("payload"), QStringLiteral("42")};
-    QTest::newRow("none checked")
-        << QStringList{QStringLiteral("a"), QStringLiteral("b")}
-        << QVariantList{QVariant(), QVariant()}
-        << QList<int>{Qt::Unchecked, Qt::PartiallyChecked}
-        << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("none checked") << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+                                  << QVariantList{QVariant(), QVariant()}
+                                  << QList<int>{Qt::Unchecked, Qt::PartiallyChecked} << QStringList{} << QStringList{}
+                                  << QStringList{};
 }
 
 void TreeItemTest::gettersListCheckedChildrenOnly()
@@ -92,12 +91,12 @@ void TreeItemTest::gettersListCheckedChildrenOnly()
     QStandardItemModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     auto *parent = new CSuppleDialogTreeItem(QStringLiteral("parent"));
-    parent->setCheckState(Qt::Checked);  // the item's own state plays no part
+    parent->setCheckState(Qt::Checked); // the item's own state plays no part
     model.appendRow(parent);
     for (int i = 0; i < texts.size(); ++i) {
         CSuppleDialogTreeItem *c = child(parent, texts.at(i), Qt::CheckState(states.at(i)));
         if (data.at(i).isValid())
-            c->setData(data.at(i));  // Qt::UserRole + 1
+            c->setData(data.at(i)); // Qt::UserRole + 1
         // A grandchild never appears in the parent's lists.
         child(c, QStringLiteral("grandchild 0"), Qt::Checked);
     }
@@ -162,8 +161,8 @@ void TreeItemTest::copiesShareChildPointersButNotLists()
     QCOMPARE(copy.text(), u("股票"));
     QCOMPARE(copy.checkState(), Qt::PartiallyChecked);
     QCOMPARE(copy.data(Qt::UserRole + 7).toString(), QStringLiteral("payload"));
-    QCOMPARE(copy.rowCount(), 0);  // rows are not copied ...
-    QCOMPARE(copy.children(), source.children());  // ... but the list is, pointer for pointer
+    QCOMPARE(copy.rowCount(), 0); // rows are not copied ...
+    QCOMPARE(copy.children(), source.children()); // ... but the list is, pointer for pointer
     QCOMPARE(copy.checkTextList(), QStringList{QStringLiteral("a 1")});
 
     CSuppleDialogTreeItem other(QStringLiteral("other"));

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // A host that calls the tree back from inside the tree's own signals: a slot
 // on the model's itemChanged, on sigItemClicked or on sigCreateTreeFinsh that
 // rebuilds, empties or changes the tree while a click or a bulk check is
@@ -34,7 +36,10 @@ QStringList pathOf(Trigger trigger)
     return {};
 }
 
-bool isClick(Trigger trigger) { return !pathOf(trigger).isEmpty(); }
+bool isClick(Trigger trigger)
+{
+    return !pathOf(trigger).isEmpty();
+}
 
 // The tree every case starts from: the standard markets, the expired
 // contracts, an added instrument and an unchecked added entry.
@@ -129,19 +134,22 @@ void TreeReentrancyTest::hostCallsBackDuringAChange_data()
     QTest::addColumn<Trigger>("trigger");
     QTest::addColumn<Call>("call");
 
-    const std::vector<std::pair<Hook, const char *>> hooks{
-        {Hook::ItemChanged, "itemChanged"}, {Hook::ItemClicked, "sigItemClicked"},
-        {Hook::TreeFinished, "sigCreateTreeFinsh after reload"}};
-    const std::vector<std::pair<Trigger, const char *>> triggers{
-        {Trigger::LeafClick, "leaf click"},   {Trigger::CategoryClick, "category click"},
-        {Trigger::MarketClick, "market click"}, {Trigger::ContractClick, "contract click"},
-        {Trigger::CheckAll, "checkAll"},
-        {Trigger::SetItemChecked, "setItemChecked"}};
-    const std::vector<std::pair<Call, const char *>> calls{
-        {Call::Reload, "reload"},           {Call::Clear, "clear"},
-        {Call::CustomMarkets, "setCustomMarkets"}, {Call::UnCheckAll, "unCheckAll"},
-        {Call::CheckByKey, "setItemChecked"},      {Call::AddContracts, "addItemFutContracts"},
-        {Call::ClearAddItem, "clearAddItem"}};
+    const std::vector<std::pair<Hook, const char *>> hooks{{Hook::ItemChanged, "itemChanged"},
+                                                           {Hook::ItemClicked, "sigItemClicked"},
+                                                           {Hook::TreeFinished, "sigCreateTreeFinsh after reload"}};
+    const std::vector<std::pair<Trigger, const char *>> triggers{{Trigger::LeafClick, "leaf click"},
+                                                                 {Trigger::CategoryClick, "category click"},
+                                                                 {Trigger::MarketClick, "market click"},
+                                                                 {Trigger::ContractClick, "contract click"},
+                                                                 {Trigger::CheckAll, "checkAll"},
+                                                                 {Trigger::SetItemChecked, "setItemChecked"}};
+    const std::vector<std::pair<Call, const char *>> calls{{Call::Reload, "reload"},
+                                                           {Call::Clear, "clear"},
+                                                           {Call::CustomMarkets, "setCustomMarkets"},
+                                                           {Call::UnCheckAll, "unCheckAll"},
+                                                           {Call::CheckByKey, "setItemChecked"},
+                                                           {Call::AddContracts, "addItemFutContracts"},
+                                                           {Call::ClearAddItem, "clearAddItem"}};
     for (const auto &hook : hooks) {
         for (const auto &trigger : triggers) {
             // Only the user's clicks reach the view's clicked signal.

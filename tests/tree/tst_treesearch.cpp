@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // Find as you type in the instrument tree, driven as a user drives it: typing
 // into a line edit connected to the search, clicking check boxes of matches.
 #include "TextTyping.h"
@@ -35,17 +37,16 @@ void loadSearchData()
     QMap<QString, QString> names = standardNames();
     names.insert(QStringLiteral("CZCE"), u("郑商所"));
     store->setMarketNames(names);
-    setMarket("SH", {{"600000", "浦发银行", {kStock}},
-                     {"600036", "招商银行", {kStock}},
-                     {"600132", "重庆啤酒", {kStock}},
-                     {"600900", "长江电力", {kStock}},
-                     {"600755", "厦门国贸", {kStock}},
-                     {"601318", "中国平安", {kStock}},
-                     {"510050", "50ETF", {kEtf}},
-                     {"000001", "上证指数", {}, true}});
-    setMarket("SZ", {{"000001", "平安银行", {kStock}},
-                     {"000002", "万科A", {kStock}},
-                     {"159915", "创业板ETF", {kEtf}}});
+    setMarket("SH",
+              {{"600000", "浦发银行", {kStock}},
+               {"600036", "招商银行", {kStock}},
+               {"600132", "重庆啤酒", {kStock}},
+               {"600900", "长江电力", {kStock}},
+               {"600755", "厦门国贸", {kStock}},
+               {"601318", "中国平安", {kStock}},
+               {"510050", "50ETF", {kEtf}},
+               {"000001", "上证指数", {}, true}});
+    setMarket("SZ", {{"000001", "平安银行", {kStock}}, {"000002", "万科A", {kStock}}, {"159915", "创业板ETF", {kEtf}}});
     setMarket("HK", {{"00700", "腾讯控股", {}}, {"09988", "阿里巴巴", {}}});
     setMarket("ZF", {{"MA2505", "甲醇2505", {}}});
 }
@@ -168,7 +169,7 @@ void TreeSearchTest::typingNarrowsAndErasingRestoresTheView()
 {
     CStockTreeWidget tree;
     QTreeView *v = view(tree);
-    tree.resize(300, 120);  // a few rows: the view scrolls
+    tree.resize(300, 120); // a few rows: the view scrolls
     tree.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tree));
     v->expand(find(source(tree), {u("上海")})->index());
@@ -216,8 +217,9 @@ void TreeSearchTest::clickOnAMatchFollowsTheCheckRules()
     const auto tester = testShownModel(tree);
     clickShownCheckBox(view(tree), {u("上海"), u("股票"), u("600036 招商银行")});
     // The category and market follow over all their children, hidden ones too.
-    QCOMPARE(shown(view(tree)), u("[~] 上海\n  [~] 股票\n    [ ] 600000 浦发银行\n    [x] 600036 招商银行\n"
-                                  "[ ] 深圳\n  [ ] 股票\n    [ ] 000001 平安银行"));
+    QCOMPARE(shown(view(tree)),
+             u("[~] 上海\n  [~] 股票\n    [ ] 600000 浦发银行\n    [x] 600036 招商银行\n"
+               "[ ] 深圳\n  [ ] 股票\n    [ ] 000001 平安银行"));
     clickShownCheckBox(view(tree), {u("上海"), u("股票")});
     QCOMPARE(find(source(tree), {u("上海"), u("股票"), u("600132 重庆啤酒")})->checkState(), Qt::Checked);
     QCOMPARE(shown(view(tree)).section(QLatin1Char('\n'), 0, 3),
@@ -232,14 +234,15 @@ void TreeSearchTest::clickOnAMatchFollowsTheCheckRules()
 void TreeSearchTest::checkingAllResultsThenEndingLeavesExactlyThem()
 {
     CStockTreeWidget tree;
-    tree.setSearchText(u("yh"));  // no pinyin start: nothing
+    tree.setSearchText(u("yh")); // no pinyin start: nothing
     tree.setSearchResultsChecked(true);
     tree.setSearchText(u("银行"));
     const auto tester = testShownModel(tree);
     tree.setSearchResultsChecked(true);
     tree.setSearchText(QString());
     QCOMPARE(checkedPaths(source(tree)),
-             QStringList({u("上海/股票/600000 浦发银行"), u("上海/股票/600036 招商银行"), u("深圳/股票/000001 平安银行")}));
+             QStringList(
+                 {u("上海/股票/600000 浦发银行"), u("上海/股票/600036 招商银行"), u("深圳/股票/000001 平安银行")}));
     QCOMPARE(find(source(tree), {u("上海")})->checkState(), Qt::PartiallyChecked);
     QCOMPARE(find(source(tree), {u("上海"), u("股票")})->checkState(), Qt::PartiallyChecked);
     QCOMPARE(find(source(tree), {u("深圳"), u("股票")})->checkState(), Qt::PartiallyChecked);
@@ -270,7 +273,8 @@ void TreeSearchTest::searchSurvivesBuildsAndAddedRows()
     QCOMPARE(counts.count(), 1);
     QCOMPARE(shown(view(tree)).count(QLatin1Char('\n')), 6);
 
-    setMarket("SH", {{"600000", "浦发银行", {kStock}}, {"601988", "中国银行", {kStock}}, {"601398", "工商银行", {kStock}}});
+    setMarket("SH",
+              {{"600000", "浦发银行", {kStock}}, {"601988", "中国银行", {kStock}}, {"601398", "工商银行", {kStock}}});
     tree.reload();
     QCOMPARE(tree.searchMatchCount(), 4);
     QCOMPARE(counts.count(), 2);

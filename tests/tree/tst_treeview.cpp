@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // The tree as a user sees and handles it: every row state readable in both
 // themes (measured on the rendered pixels, at the scale the test runs at),
 // and a click on a check box making that row the current one.
@@ -25,7 +27,7 @@ struct Measured
     double text = 0;
     double box = 0;
     double arrow = 0;
-    QRgb branch = 0;  ///< background of the branch area left of the item
+    QRgb branch = 0; ///< background of the branch area left of the item
 };
 
 // The pointer moved over @p widget to @p pos through the window system, as a
@@ -73,16 +75,25 @@ void TreeViewTest::everyRowStateIsReadable_data()
     QTest::addColumn<RowState>("state");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("backgroundKey");
-    QTest::addColumn<QString>("branchKey");  // the hover tint stays on the item
-    const struct { const char *name; RowState state; const char *key; const char *branch; } states[] = {
+    QTest::addColumn<QString>("branchKey"); // the hover tint stays on the item
+    const struct
+    {
+        const char *name;
+        RowState state;
+        const char *key;
+        const char *branch;
+    } states[] = {
         {"normal", RowState::Normal, "background", "background"},
         {"hover", RowState::Hover, "row_hover", "background"},
         {"selected", RowState::Selected, "row_selected", "row_selected"},
         {"selected+hover", RowState::SelectedHover, "row_selected_hover", "row_selected"},
         {"disabled", RowState::Disabled, "background", "background"},
     };
-    const struct { const char *name; int row; } checks[] = {
-        {"unchecked", kUncheckedRow}, {"checked", kCheckedRow}, {"partial", kPartialRow}};
+    const struct
+    {
+        const char *name;
+        int row;
+    } checks[] = {{"unchecked", kUncheckedRow}, {"checked", kCheckedRow}, {"partial", kPartialRow}};
     for (int theme : {int(CUiResource::eThemeLight), int(CUiResource::eThemeDark)}) {
         for (const auto &s : states) {
             for (const auto &c : checks) {
@@ -139,12 +150,8 @@ void TreeViewTest::everyRowStateIsReadable()
     movePointer(v->viewport(), onRow);
     movePointer(v->viewport(), away);
     switch (state) {
-    case RowState::Normal:
-        movePointer(v->viewport(), away);
-        break;
-    case RowState::Hover:
-        movePointer(v->viewport(), onRow);
-        break;
+    case RowState::Normal: movePointer(v->viewport(), away); break;
+    case RowState::Hover: movePointer(v->viewport(), onRow); break;
     case RowState::Selected:
         QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, onRow);
         movePointer(v->viewport(), away);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "SearchFilterModel.h"
 
 #include "SearchIndex.h"
@@ -268,8 +270,8 @@ void SearchFilterModel::sourceDataChanged(const QModelIndex &topLeft, const QMod
     const auto rowOf = [this](int entry) { return m_index->entry(entry).row; };
     const auto first = std::lower_bound(rows.begin(), rows.end(), topLeft.row(),
                                         [&](int entry, int row) { return rowOf(entry) < row; });
-    const auto last = std::upper_bound(first, rows.end(), bottomRight.row(),
-                                       [&](int row, int entry) { return row < rowOf(entry); });
+    const auto last =
+        std::upper_bound(first, rows.end(), bottomRight.row(), [&](int row, int entry) { return row < rowOf(entry); });
     if (first == last)
         return;
     emit dataChanged(createIndex(int(first - rows.begin()), 0, quintptr(node)),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_SEARCHFILTERMODEL_H
 #define TC_SEARCHFILTERMODEL_H
 
@@ -58,10 +60,10 @@ public:
 private:
     struct Node
     {
-        int entry;   // -1 for the root
-        int parent;  // node of the parent, -1 for the root
-        int row;     // row under the parent
-        std::vector<int> rows;  // entries of the shown children, in row order
+        int entry; // -1 for the root
+        int parent; // node of the parent, -1 for the root
+        int row; // row under the parent
+        std::vector<int> rows; // entries of the shown children, in row order
     };
 
     void reset();

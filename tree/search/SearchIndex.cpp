@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "SearchIndex.h"
 
 #include "SearchQuery.h"
@@ -37,8 +39,13 @@ void SearchIndex::addTopLevel(QStandardItem *top, int row, const GroupTest &isGr
         const int space = text.indexOf(QLatin1Char(' '));
         const int children = next.item->rowCount();
         const bool group = children > 0 || isGroup(next.item);
-        Entry e{next.item, next.parent, next.row, id + 1, quint32(m_text.size()),
-                quint16(space >= 0 && space < 0xFFFF ? space + 1 : 0), group};
+        Entry e{next.item,
+                next.parent,
+                next.row,
+                id + 1,
+                quint32(m_text.size()),
+                quint16(space >= 0 && space < 0xFFFF ? space + 1 : 0),
+                group};
         m_entries.push_back(e);
         appendFolded(text, m_text);
         if (group)
@@ -138,8 +145,7 @@ std::size_t SearchIndex::memoryBytes() const
     // The hash: one node (key, value, next) per group and a bucket per slot.
     const size_t hashNode = sizeof(void *) * 2 + sizeof(std::pair<const QStandardItem *const, int>);
     return m_entries.capacity() * sizeof(Entry) + m_text.capacity() * sizeof(char16_t)
-        + m_topLevel.capacity() * sizeof(int) + m_groups.size() * hashNode
-        + m_groups.bucket_count() * sizeof(void *);
+        + m_topLevel.capacity() * sizeof(int) + m_groups.size() * hashNode + m_groups.bucket_count() * sizeof(void *);
 }
 
 } // namespace TC

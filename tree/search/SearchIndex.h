@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef TC_SEARCHINDEX_H
 #define TC_SEARCHINDEX_H
 
@@ -32,12 +34,12 @@ public:
 
     struct Entry
     {
-        QStandardItem *item;  // null once the row is removed
-        int parent;           // entry of the parent row, -1 for a top-level row
-        int row;              // row under the parent
-        int end;              // one past the last entry of the subtree
-        quint32 text;         // where the folded text begins in the text buffer
-        quint16 nameStart;    // where the name begins in the text
+        QStandardItem *item; // null once the row is removed
+        int parent; // entry of the parent row, -1 for a top-level row
+        int row; // row under the parent
+        int end; // one past the last entry of the subtree
+        quint32 text; // where the folded text begins in the text buffer
+        quint16 nameStart; // where the name begins in the text
         bool group;
     };
 
@@ -72,8 +74,8 @@ public:
 private:
     std::vector<Entry> m_entries;
     std::u16string m_text;
-    std::vector<int> m_topLevel;  // entry of each top-level row, by row
-    std::vector<int> m_childlessGroups;  // empty markets, categories and sections
+    std::vector<int> m_topLevel; // entry of each top-level row, by row
+    std::vector<int> m_childlessGroups; // empty markets, categories and sections
     std::unordered_map<const QStandardItem *, int> m_groups;
 };
 

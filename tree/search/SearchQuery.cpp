@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "SearchQuery.h"
 
 #include "PinyinTable.h"
@@ -45,7 +47,7 @@ char16_t foldForSearch(char16_t c)
     if (c == 0x3000)
         return u' ';
     if (c >= 0xD800 && c <= 0xDFFF)
-        return c;  // halves of a pair stay as they are
+        return c; // halves of a pair stay as they are
     if (isIdeograph(c))
         return c;
     return char16_t(QChar(c).toCaseFolded().unicode());
@@ -104,7 +106,7 @@ bool SearchQuery::spellsStart(std::u16string_view row, int nameStart) const
 {
     const int length = int(m_text.size());
     if (length > 63)
-        return false;  // longer than any spelling of a name
+        return false; // longer than any spelling of a name
     const char16_t *typed = m_text.data();
     const std::uint64_t done = std::uint64_t(1) << length;
     // Bit p: the first p typed characters are spelled by the characters so far.
@@ -123,7 +125,7 @@ bool SearchQuery::spellsStart(std::u16string_view row, int nameStart) const
         const std::uint16_t *ids = nullptr;
         const int count = PinyinTable::readings(c, &ids);
         if (!count && !isLetterOrDigit(c) && !isIdeograph(c))
-            continue;  // spaces, punctuation: passed over
+            continue; // spaces, punctuation: passed over
         std::uint64_t next = 0;
         for (std::uint64_t open = reached; open; open &= open - 1) {
             const int at = lowestBit(open);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "TreeSearch.h"
 
 #include "SearchFilterModel.h"
@@ -12,8 +14,7 @@ TreeSearch::TreeSearch(QTreeView *view, SearchIndex::GroupTest isGroup, QObject 
     : QObject(parent)
     , m_view(view)
     , m_isGroup(std::move(isGroup))
-{
-}
+{}
 
 TreeSearch::~TreeSearch()
 {
@@ -35,7 +36,7 @@ void TreeSearch::setText(const QString &text, QStandardItemModel *source)
     const bool same = isOn() && query.folded() == m_query.folded();
     m_query = std::move(query);
     if (!source)
-        return;  // shown once a build makes a model
+        return; // shown once a build makes a model
     if (!m_filter || m_source != source)
         start(source);
     else if (same)

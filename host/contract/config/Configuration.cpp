@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "Configuration.h"
 
 #include "CConfigurationPaths.h"
@@ -19,8 +21,7 @@ constexpr qint64 kMaximumFileSize = qint64(256) << 20;
 
 // The code units of @p bytes, @p width bytes each, in the given byte order.
 // Trailing bytes that make no whole unit are dropped.
-template<typename Unit>
-std::vector<Unit> wideUnits(const QByteArray &bytes, bool littleEndian)
+template<typename Unit> std::vector<Unit> wideUnits(const QByteArray &bytes, bool littleEndian)
 {
     const int width = int(sizeof(Unit));
     std::vector<Unit> units(size_t(bytes.size() / width));
@@ -139,8 +140,7 @@ struct Configuration::Private
 
 Configuration::Configuration(std::string path, bool utf8)
     : d(new Private{std::move(path), utf8, CSimpleIniCaseA()})
-{
-}
+{}
 
 Configuration::~Configuration() = default;
 
@@ -156,11 +156,9 @@ bool Configuration::load(std::string path)
     QByteArray data;
     QString why;
     switch (CRegularFile::read(QString::fromStdString(file), kMaximumFileSize, data, &why)) {
-    case CRegularFile::eRead:
-        break;
+    case CRegularFile::eRead: break;
     case CRegularFile::eMissing:
-    case CRegularFile::eUnreadable:
-        return false;
+    case CRegularFile::eUnreadable: return false;
     case CRegularFile::eNotRegular:
         qWarning("Configuration: %s: %s; read as missing", file.c_str(), qUtf8Printable(why));
         return false;
@@ -176,8 +174,8 @@ bool Configuration::load(std::string path)
         qWarning("Configuration: %s: %d NUL bytes read as line ends (the first on line %d)", file.c_str(),
                  repairs.nulBytes, repairs.firstNulLine);
     if (repairs.openSections)
-        qWarning("Configuration: %s: %d section lines without ']' read as closed (the first on line %d)",
-                 file.c_str(), repairs.openSections, repairs.firstOpenSectionLine);
+        qWarning("Configuration: %s: %d section lines without ']' read as closed (the first on line %d)", file.c_str(),
+                 repairs.openSections, repairs.firstOpenSectionLine);
 
     const SI_Error rc = d->ini.LoadData(data.constData(), size_t(data.size()));
     if (rc < 0) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef CMANUALSINGLETONT_H
 #define CMANUALSINGLETONT_H
 
@@ -8,8 +10,7 @@
  * so the host can tear the service down before its own shutdown. As with
  * CSingletonT, the library that provides @c T defines both functions.
  */
-template <typename T>
-class CManualSingletonT
+template<typename T> class CManualSingletonT
 {
 public:
     /** The current instance, created on demand; never null. */

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CRegularFile_p.h"
 
 #include <QtCore/QFile>
@@ -56,7 +58,8 @@ bool isMissing(int error)
 CRegularFile::EResult checkStat(const struct stat &st, qint64 maximumSize, QByteArray &content, QString *why)
 {
     if (!S_ISREG(st.st_mode))
-        return fail(CRegularFile::eNotRegular, content, why, kindOf(st.st_mode) + QStringLiteral(", not a regular file"));
+        return fail(CRegularFile::eNotRegular, content, why,
+                    kindOf(st.st_mode) + QStringLiteral(", not a regular file"));
     if (qint64(st.st_size) > maximumSize)
         return fail(CRegularFile::eTooLarge, content, why, tooLarge(qint64(st.st_size), maximumSize));
     return CRegularFile::eRead;

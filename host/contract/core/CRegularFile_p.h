@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef CREGULARFILE_P_H
 #define CREGULARFILE_P_H
 
@@ -22,11 +24,11 @@ class CRegularFile
 {
 public:
     enum EResult {
-        eRead,        ///< read whole into the content
-        eMissing,     ///< there is no such file (or no such directory on the way)
-        eNotRegular,  ///< a FIFO, device, socket or directory
-        eTooLarge,    ///< more bytes than the limit
-        eUnreadable   ///< any other failure (permissions, I/O errors)
+        eRead, ///< read whole into the content
+        eMissing, ///< there is no such file (or no such directory on the way)
+        eNotRegular, ///< a FIFO, device, socket or directory
+        eTooLarge, ///< more bytes than the limit
+        eUnreadable ///< any other failure (permissions, I/O errors)
     };
 
     CRegularFile() = delete;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef CSINGLETONT_H
 #define CSINGLETONT_H
 
@@ -9,8 +11,7 @@
  * instance(), so every library of the process shares one object however it was
  * built.
  */
-template <typename T>
-class CSingletonT
+template<typename T> class CSingletonT
 {
 public:
     /** The one instance of @c T; never null. */

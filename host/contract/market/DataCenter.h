@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef DATACENTER_H
 #define DATACENTER_H
 
@@ -19,7 +21,7 @@ public:
     std::shared_ptr<CInstrumentDetail> getInstrument(const std::string &key) const;
 };
 
-template <> TCHOST_EXPORT DataCenter *CManualSingletonT<DataCenter>::instance();
-template <> TCHOST_EXPORT void CManualSingletonT<DataCenter>::destroyInstance();
+template<> TCHOST_EXPORT DataCenter *CManualSingletonT<DataCenter>::instance();
+template<> TCHOST_EXPORT void CManualSingletonT<DataCenter>::destroyInstance();
 
 #endif // DATACENTER_H

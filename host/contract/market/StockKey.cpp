@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "StockKey.h"
 
 std::string kqStockKey(const std::string &market, const std::string &code)

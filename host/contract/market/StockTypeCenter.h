@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef STOCKTYPECENTER_H
 #define STOCKTYPECENTER_H
 
@@ -30,6 +32,6 @@ public:
     bool isTypedStock(int type, const std::string &market, const std::string &code) const;
 };
 
-template <> TCHOST_EXPORT StockTypeCenter *CSingletonT<StockTypeCenter>::instance();
+template<> TCHOST_EXPORT StockTypeCenter *CSingletonT<StockTypeCenter>::instance();
 
 #endif // STOCKTYPECENTER_H

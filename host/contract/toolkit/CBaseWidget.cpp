@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CBaseWidget.h"
 
 #include "CUiResource.h"
@@ -45,14 +47,38 @@ void CBaseWidget::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
 }
 
-void CBaseWidget::mousePressEvent(QMouseEvent *event) { QWidget::mousePressEvent(event); }
-void CBaseWidget::mouseReleaseEvent(QMouseEvent *event) { QWidget::mouseReleaseEvent(event); }
-void CBaseWidget::mouseMoveEvent(QMouseEvent *event) { QWidget::mouseMoveEvent(event); }
-void CBaseWidget::mouseDoubleClickEvent(QMouseEvent *event) { QWidget::mouseDoubleClickEvent(event); }
-void CBaseWidget::focusInEvent(QFocusEvent *event) { QWidget::focusInEvent(event); }
-void CBaseWidget::focusOutEvent(QFocusEvent *event) { QWidget::focusOutEvent(event); }
-void CBaseWidget::moveEvent(QMoveEvent *event) { QWidget::moveEvent(event); }
-void CBaseWidget::resizeEvent(QResizeEvent *event) { QWidget::resizeEvent(event); }
+void CBaseWidget::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+}
+void CBaseWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+}
+void CBaseWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+}
+void CBaseWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+}
+void CBaseWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+}
+void CBaseWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+}
+void CBaseWidget::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+}
+void CBaseWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}
 
 void CBaseWidget::themeChanged()
 {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef CBASEWIDGET_H
 #define CBASEWIDGET_H
 
@@ -25,8 +27,7 @@ class TCHOST_EXPORT CBaseWidget : public CEventWidgetT<QWidget>, public CUiResou
     Q_OBJECT
 
 public:
-    explicit CBaseWidget(const QString &name = QString(), bool paintBackground = false,
-                         QWidget *parent = nullptr);
+    explicit CBaseWidget(const QString &name = QString(), bool paintBackground = false, QWidget *parent = nullptr);
     ~CBaseWidget() override;
 
     /** Marks the widget active or inactive (for example the focused panel of a window). */

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CCommonDialog.h"
 
 #include <QtGui/QScreen>
@@ -5,8 +7,7 @@
 
 CCommonDialog::CCommonDialog(QWidget *parent)
     : CCustomDialog(parent)
-{
-}
+{}
 
 CCommonDialog::~CCommonDialog() = default;
 

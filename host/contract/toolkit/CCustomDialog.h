@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef CCUSTOMDIALOG_H
 #define CCUSTOMDIALOG_H
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CDialogTitleBar.h"
 
 #include "CPushButton.h"
@@ -33,7 +35,7 @@ CDialogTitleBar::CDialogTitleBar(int closeButtonId, QWidget *parent)
     m_caption->setFont(captionFont);
 
     m_closeButton->setObjectName(QStringLiteral("dialog_close_button"));
-    m_closeButton->setText(QString(QChar(0x00D7)));  // multiplication sign as the cross
+    m_closeButton->setText(QString(QChar(0x00D7))); // multiplication sign as the cross
     // Focus stays with the dialog's content.
     m_closeButton->setFocusPolicy(Qt::NoFocus);
 

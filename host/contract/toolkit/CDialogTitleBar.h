@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef CDIALOGTITLEBAR_H
 #define CDIALOGTITLEBAR_H
 
@@ -37,7 +39,7 @@ private:
     CSimpleTextWidget *m_caption;
     CPushButton *m_closeButton;
     bool m_dragging = false;
-    QPoint m_grabOffset;  ///< pointer position relative to the window's top left while dragging
+    QPoint m_grabOffset; ///< pointer position relative to the window's top left while dragging
 };
 
 #endif // CDIALOGTITLEBAR_H

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef CDRAGLISTGEOMETRY_H
 #define CDRAGLISTGEOMETRY_H
 
@@ -22,17 +24,13 @@ public:
         : m_rows(qMax<qint64>(0, rowCount))
         , m_rowHeight(qMax(1, rowHeight))
         , m_scrollPosition(qMax(0, scrollPosition))
-    {
-    }
+    {}
 
     /** Height of all rows together, exact. */
     qint64 contentHeight() const { return m_rows * m_rowHeight; }
 
     /** contentHeight() clamped to the largest value a scroll bar can hold. */
-    int totalHeight() const
-    {
-        return int(qMin<qint64>(contentHeight(), std::numeric_limits<int>::max()));
-    }
+    int totalHeight() const { return int(qMin<qint64>(contentHeight(), std::numeric_limits<int>::max())); }
 
     /** Content y of the top of @p row (row == rowCount() gives the bottom). */
     qint64 rowTop(qint64 row) const { return row * m_rowHeight; }

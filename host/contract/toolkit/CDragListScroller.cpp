@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CDragListScroller.h"
 
 #include "CDragableList.h"
@@ -113,7 +115,7 @@ void CDragListScroller::step()
     const int before = m_list->scrollPosition();
     scrollBy(m_step);
     if (m_list->scrollPosition() == before) {
-        m_timer.stop();  // at an end: nothing more to scroll
+        m_timer.stop(); // at an end: nothing more to scroll
         return;
     }
     Q_EMIT autoScrolled();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CDragableList.h"
 
 #include "CDragListGeometry.h"
@@ -11,7 +13,7 @@
 namespace {
 constexpr int kPreferredRows = 8;
 constexpr int kPreferredWidth = 160;
-}
+} // namespace
 
 CDragableList::CDragableList(QWidget *parent)
     : CBaseWidget(QStringLiteral("dragable_list"), false, parent)
@@ -143,8 +145,7 @@ void CDragableList::mouseMoveEvent(QMouseEvent *event)
     if (m_pressedRow < 0 || !(event->buttons() & Qt::LeftButton))
         return;
     event->accept();
-    if (!m_dragging
-        && (event->pos() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+    if (!m_dragging && (event->pos() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
         return;
     m_dragging = true;
     dragTo(event->pos());
@@ -192,7 +193,7 @@ void CDragableList::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (key == Qt::Key_Escape && m_pressedRow >= 0) {
-        endDrag();  // the release that follows finds no drag
+        endDrag(); // the release that follows finds no drag
         event->accept();
         return;
     }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef CDRAGABLELIST_H
 #define CDRAGABLELIST_H
 
@@ -113,13 +115,13 @@ private:
 
     QStringList m_items;
     int m_scrollPosition = 0;
-    int m_pressedRow = -1;   ///< row under the press that may start a drag, or -1
+    int m_pressedRow = -1; ///< row under the press that may start a drag, or -1
     QPoint m_pressPos;
     bool m_dragging = false;
-    int m_dropSlot = -1;     ///< gap the dragged entry would land in, while dragging
-    QPoint m_dragPos;        ///< where the pointer of the drag is
+    int m_dropSlot = -1; ///< gap the dragged entry would land in, while dragging
+    QPoint m_dragPos; ///< where the pointer of the drag is
     int m_currentRow = -1;
-    CDragListScroller *m_scroller = nullptr;  ///< a child object
+    CDragListScroller *m_scroller = nullptr; ///< a child object
 };
 
 #endif // CDRAGABLELIST_H

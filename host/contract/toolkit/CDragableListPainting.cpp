@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 // How the drag list draws itself: its rows, the current one, and during a
 // drag the picture of the entry and the line where it will land.
 #include "CDragableList.h"
@@ -11,7 +13,7 @@ namespace {
 constexpr int kTextIndent = 6;
 constexpr int kIndicatorWidth = 2;
 constexpr qreal kDragPictureOpacity = 0.7;
-}
+} // namespace
 
 void CDragableList::paintEvent(QPaintEvent *event)
 {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CEventDeliverer.h"
 
 #include <QtWidgets/QWidget>
@@ -9,8 +11,7 @@ bool CEventDeliverer::handleEvent(int, int, int, QString, void *)
     return false;
 }
 
-bool CEventDeliverer::deliver(QWidget *source, int type, int id, int param,
-                              const QString &text, void *data)
+bool CEventDeliverer::deliver(QWidget *source, int type, int id, int param, const QString &text, void *data)
 {
     if (!source || source->isWindow())
         return false;

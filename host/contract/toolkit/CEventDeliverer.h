@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef CEVENTDELIVERER_H
 #define CEVENTDELIVERER_H
 
@@ -21,8 +23,8 @@ class TCHOST_EXPORT CEventDeliverer
 public:
     /** Event types raised by the toolkit's own widgets. */
     enum EEventType {
-        eEventButtonClicked = 5,  ///< a button was clicked; id is the button's id
-        eEventTextChanged = 98    ///< a line edit's text changed; text is the new text
+        eEventButtonClicked = 5, ///< a button was clicked; id is the button's id
+        eEventTextChanged = 98 ///< a line edit's text changed; text is the new text
     };
 
     virtual ~CEventDeliverer();
@@ -39,8 +41,8 @@ public:
      * innermost first, up to and including @p source's window, until one
      * handles it. Returns whether one did.
      */
-    static bool deliver(QWidget *source, int type, int id, int param = 0,
-                        const QString &text = QString(), void *data = nullptr);
+    static bool deliver(QWidget *source, int type, int id, int param = 0, const QString &text = QString(),
+                        void *data = nullptr);
 };
 
 #endif // CEVENTDELIVERER_H

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CJiuGongBackgroundPainter.h"
 
 #include <QtCore/QRect>
@@ -68,8 +70,7 @@ void CJiuGongBackgroundPainter::paintBackground(QPainter *painter, const QRect &
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const QRect source(srcX[column], srcY[row], srcX[column + 1] - srcX[column],
-                               srcY[row + 1] - srcY[row]);
+            const QRect source(srcX[column], srcY[row], srcX[column + 1] - srcX[column], srcY[row + 1] - srcY[row]);
             const QRect destination(dstX[column], dstY[row], dstX[column + 1] - dstX[column],
                                     dstY[row + 1] - dstY[row]);
             if (!source.isEmpty() && !destination.isEmpty())

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CMediumNormalButton.h"
 
 #include "CStyleSheetCenter.h"
@@ -16,9 +18,8 @@ CMediumNormalButton::~CMediumNormalButton() = default;
 QSize CMediumNormalButton::sizeHint() const
 {
     const CUiResource *ui = CSingletonT<CUiResource>::instance();
-    return CPushButton::sizeHint().expandedTo(
-        QSize(ui->getSize(QStringLiteral("siz_medium_btn_width")),
-              ui->getSize(QStringLiteral("siz_medium_btn_height"))));
+    return CPushButton::sizeHint().expandedTo(QSize(ui->getSize(QStringLiteral("siz_medium_btn_width")),
+                                                    ui->getSize(QStringLiteral("siz_medium_btn_height"))));
 }
 
 void CMediumNormalButton::themeChanged()

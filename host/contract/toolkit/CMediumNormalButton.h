@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef CMEDIUMNORMALBUTTON_H
 #define CMEDIUMNORMALBUTTON_H
 

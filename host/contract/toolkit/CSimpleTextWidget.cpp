@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CSimpleTextWidget.h"
 
 #include "CUiResource.h"
@@ -8,7 +10,7 @@
 namespace {
 constexpr int kHorizontalPadding = 2;
 constexpr int kVerticalPadding = 4;
-}
+} // namespace
 
 CSimpleTextWidget::CSimpleTextWidget(bool clickable, int id, const QString &text, QWidget *parent)
     : CBaseWidget(QStringLiteral("simple_text_widget"), false, parent)
@@ -40,8 +42,7 @@ void CSimpleTextWidget::setAlignment(Qt::Alignment alignment)
 QSize CSimpleTextWidget::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
-    return QSize(metrics.horizontalAdvance(m_text) + 2 * kHorizontalPadding,
-                 metrics.height() + kVerticalPadding);
+    return QSize(metrics.horizontalAdvance(m_text) + 2 * kHorizontalPadding, metrics.height() + kVerticalPadding);
 }
 
 QSize CSimpleTextWidget::minimumSizeHint() const
@@ -56,8 +57,7 @@ void CSimpleTextWidget::paintEvent(QPaintEvent *event)
     const CUiResource *ui = CSingletonT<CUiResource>::instance();
     painter.setPen(ui->color(m_clickable ? QStringLiteral("highlight") : QStringLiteral("text")));
     const QRect area = rect().adjusted(kHorizontalPadding, 0, -kHorizontalPadding, 0);
-    painter.drawText(area, int(m_alignment),
-                     fontMetrics().elidedText(m_text, Qt::ElideRight, area.width()));
+    painter.drawText(area, int(m_alignment), fontMetrics().elidedText(m_text, Qt::ElideRight, area.width()));
 }
 
 void CSimpleTextWidget::mousePressEvent(QMouseEvent *event)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CStyleSheetCenter.h"
 
 #include "CUiResource.h"
@@ -16,9 +18,10 @@ QString themed(const char *sheet)
 {
     const CUiResource *ui = CSingletonT<CUiResource>::instance();
     QString result = QString::fromLatin1(sheet);
-    static const char *const keys[] = {"background", "text", "border", "highlight", "tip", "title",
-                                       "row_hover", "row_selected", "row_selected_hover", "selected_text",
-                                       "text_disabled", "indicator"};
+    static const char *const keys[] = {"background",    "text",          "border",
+                                       "highlight",     "tip",           "title",
+                                       "row_hover",     "row_selected",  "row_selected_hover",
+                                       "selected_text", "text_disabled", "indicator"};
     for (const char *key : keys) {
         const QString name = QString::fromLatin1(key);
         result.replace(QLatin1Char('{') + name + QLatin1Char('}'), hex(ui->color(name)));
@@ -70,8 +73,7 @@ const char kItemViewSheet[] =
 QString CStyleSheetCenter::getStyle(const SS_ControlType &type, void *)
 {
     switch (type) {
-    case SS_Widget:
-        return themed("QWidget { background: {background}; color: {text}; }");
+    case SS_Widget: return themed("QWidget { background: {background}; color: {text}; }");
     case SS_PushButton:
         return themed("QPushButton { background: {title}; color: {text}; border: 1px solid {border};"
                       " border-radius: 3px; padding: 2px 10px; }"
@@ -82,17 +84,16 @@ QString CStyleSheetCenter::getStyle(const SS_ControlType &type, void *)
         // so the style leaves background and border to it.
         return themed("QLineEdit { background: transparent; color: {text}; border: none;"
                       " padding: 2px 4px; selection-background-color: {highlight}; selection-color: #ffffff; }");
-    case SS_Label:
-        return themed("QLabel { color: {text}; background: transparent; }");
+    case SS_Label: return themed("QLabel { color: {text}; background: transparent; }");
     case SS_ScrollBar:
-        return themed("QScrollBar:vertical { background: {background}; width: 10px; margin: 0; }"
-                      " QScrollBar:horizontal { background: {background}; height: 10px; margin: 0; }"
-                      " QScrollBar::handle { background: {border}; border-radius: 4px; min-height: 24px; min-width: 24px; }"
-                      " QScrollBar::handle:hover { background: {highlight}; }"
-                      " QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
-                      " QScrollBar::add-page, QScrollBar::sub-page { background: none; }");
-    case SS_Dialog:
-        return themed("QDialog { background: {background}; color: {text}; border: 1px solid {border}; }");
+        return themed(
+            "QScrollBar:vertical { background: {background}; width: 10px; margin: 0; }"
+            " QScrollBar:horizontal { background: {background}; height: 10px; margin: 0; }"
+            " QScrollBar::handle { background: {border}; border-radius: 4px; min-height: 24px; min-width: 24px; }"
+            " QScrollBar::handle:hover { background: {highlight}; }"
+            " QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+            " QScrollBar::add-page, QScrollBar::sub-page { background: none; }");
+    case SS_Dialog: return themed("QDialog { background: {background}; color: {text}; border: 1px solid {border}; }");
     case SS_DialogTitle:
         return themed("QWidget#dialog_title_bar { background: {title}; color: {text}; }"
                       " QPushButton#dialog_close_button { background: transparent; color: {text};"
@@ -100,10 +101,8 @@ QString CStyleSheetCenter::getStyle(const SS_ControlType &type, void *)
                       " QPushButton#dialog_close_button:hover { background: {highlight}; color: #ffffff; }");
     case SS_MessageTip:
         return themed("QLabel { background: {tip}; color: {text}; border: 1px solid {border}; padding: 4px 8px; }");
-    case SS_ListWidget:
-        return themed("QWidget { background: {background}; color: {text}; }");
-    case SS_TreeView:
-        return themed(kItemViewSheet);
+    case SS_ListWidget: return themed("QWidget { background: {background}; color: {text}; }");
+    case SS_TreeView: return themed(kItemViewSheet);
     case SS_ToolTip:
         return themed("QToolTip { background: {title}; color: {text}; border: 1px solid {border}; padding: 2px 4px; }");
     case SS_ComboBox:

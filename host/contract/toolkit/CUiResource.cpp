@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #include "CUiResource.h"
 
 #include "CUiResourceChangeHandler.h"
@@ -28,7 +30,7 @@ HandlerRegistry &registry()
 
 } // namespace
 
-template <> CUiResource *CSingletonT<CUiResource>::instance()
+template<> CUiResource *CSingletonT<CUiResource>::instance()
 {
     // Never destroyed: widgets that outlive static destruction may still ask.
     static CUiResource *resource = new CUiResource;
@@ -39,14 +41,10 @@ CUiResource::CUiResource()
     : m_fixFont(QStringLiteral("Monospace"))
 {
     m_sizes = {
-        {QStringLiteral("siz_account_btn_height"), 28},
-        {QStringLiteral("siz_account_btn_width_small"), 72},
-        {QStringLiteral("siz_medium_btn_height"), 28},
-        {QStringLiteral("siz_medium_btn_width"), 72},
-        {QStringLiteral("siz_title_bar_height"), 30},
-        {QStringLiteral("siz_list_row_height"), 24},
-        {QStringLiteral("siz_scroll_bar_width"), 10},
-        {QStringLiteral("siz_tip_margin"), 6},
+        {QStringLiteral("siz_account_btn_height"), 28}, {QStringLiteral("siz_account_btn_width_small"), 72},
+        {QStringLiteral("siz_medium_btn_height"), 28},  {QStringLiteral("siz_medium_btn_width"), 72},
+        {QStringLiteral("siz_title_bar_height"), 30},   {QStringLiteral("siz_list_row_height"), 24},
+        {QStringLiteral("siz_scroll_bar_width"), 10},   {QStringLiteral("siz_tip_margin"), 6},
     };
     m_fixFont.setStyleHint(QFont::Monospace);
 }
@@ -98,7 +96,12 @@ QColor CUiResource::color(const QString &key) const
     // arrows (drawn from the images in :/tchost/images) at 3:1 or more
     // against every row state; render-toolkit-images.py bakes the same
     // outline and fill colours into those images.
-    struct Pair { const char *key; QRgb light; QRgb dark; };
+    struct Pair
+    {
+        const char *key;
+        QRgb light;
+        QRgb dark;
+    };
     static const Pair colours[] = {
         {"background", 0xffffff, 0x1e222a},
         {"text", 0x222222, 0xd8dce3},

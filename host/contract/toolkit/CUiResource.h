@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
 #ifndef CUIRESOURCE_H
 #define CUIRESOURCE_H
 
@@ -81,6 +83,6 @@ private:
     QFont m_fixFont;
 };
 
-template <> TCHOST_EXPORT CUiResource *CSingletonT<CUiResource>::instance();
+template<> TCHOST_EXPORT CUiResource *CSingletonT<CUiResource>::instance();
 
 #endif // CUIRESOURCE_H
