@@ -93,18 +93,18 @@ bool makeSpecialFile(const QString &kind, const QString &path, qint64 oversize)
 
 } // namespace
 
-class HostSpecialFilesTest : public QObject
+class HostNonRegularFilesTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void cleanup() { store()->reset(); }
 
-    void specialFilesReadAsMissing_data();
-    void specialFilesReadAsMissing();
+    void nonRegularFilesReadAsMissing_data();
+    void nonRegularFilesReadAsMissing();
 };
 
-void HostSpecialFilesTest::specialFilesReadAsMissing_data()
+void HostNonRegularFilesTest::nonRegularFilesReadAsMissing_data()
 {
     QTest::addColumn<QString>("reader"); // "ini" or "data"
     QTest::addColumn<QString>("kind");
@@ -127,7 +127,7 @@ void HostSpecialFilesTest::specialFilesReadAsMissing_data()
     }
 }
 
-void HostSpecialFilesTest::specialFilesReadAsMissing()
+void HostNonRegularFilesTest::nonRegularFilesReadAsMissing()
 {
     QFETCH(QString, reader);
     QFETCH(QString, kind);
@@ -176,5 +176,5 @@ void HostSpecialFilesTest::specialFilesReadAsMissing()
     QCOMPARE(CManualSingletonT<DataCenter>::instance()->getInstrument(kqStockKey("SZ", "000001")).get(), kept.get());
 }
 
-QTEST_GUILESS_MAIN(HostSpecialFilesTest)
-#include "tst_hostspecialfiles.moc"
+QTEST_GUILESS_MAIN(HostNonRegularFilesTest)
+#include "tst_hostnonregularfiles.moc"
