@@ -376,10 +376,11 @@ CDragableListAccessible *listInterface(CDragableList *list)
     return dynamic_cast<CDragableListAccessible *>(QAccessible::queryAccessibleInterface(list));
 }
 
-void tell(QAccessibleInterface *iface, QAccessible::Event type, int child = -1)
+/** An event about @p list, or with @p row about one of its entries, as Qt's item views send them. */
+void tell(CDragableList *list, QAccessible::Event type, int row = -1)
 {
-    QAccessibleEvent event(iface, type);
-    event.setChild(child);
+    QAccessibleEvent event(list, type);
+    event.setChild(row);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -419,11 +420,9 @@ void entryMoved(CDragableList *list, int from, int to)
     CDragableListAccessible *iface = listInterface(list);
     if (!iface)
         return;
-    tell(iface, QAccessible::ObjectReorder);
-    for (int row : iface->knownRows(qMin(from, to), qMax(from, to))) {
-        if (QAccessibleInterface *entry = iface->child(row))
-            tell(entry, QAccessible::NameChanged);
-    }
+    tell(list, QAccessible::ObjectReorder);
+    for (int row : iface->knownRows(qMin(from, to), qMax(from, to)))
+        tell(list, QAccessible::NameChanged, row);
     // The moved entry stays the current one: announce it at its new place.
     if (list->currentRow() == to)
         currentChanged(list, to);
@@ -434,9 +433,9 @@ void currentChanged(CDragableList *list, int row)
     CDragableListAccessible *iface = listInterface(list);
     if (!iface || row < 0)
         return;
-    tell(iface, QAccessible::Selection, row);
+    tell(list, QAccessible::Selection, row);
     if (list->hasFocus())
-        tell(iface, QAccessible::Focus, row);
+        tell(list, QAccessible::Focus, row);
 }
 
 } // namespace ToolkitAccessibility
