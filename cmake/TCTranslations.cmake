@@ -17,7 +17,8 @@
 #   <name>_catalogs, part of the normal build) and adds the sources to the
 #   target update_translations, which refreshes the .ts files from the
 #   sources with lupdate (run it by hand: cmake --build build --target
-#   update_translations).
+#   update_translations); the test catalog_<name>_complete checks that every
+#   text of the sources has a finished translation in every .ts.
 
 set(TC_TRANSLATIONS_INSTALL_DIR "${CMAKE_INSTALL_DATADIR}/qt${TC_QT_MAJOR}/translations"
     CACHE STRING "Where the module's catalogs (tcwidgets_<language>.qm) are installed, relative to the prefix")
@@ -93,6 +94,14 @@ function(tc_add_catalog name)
             COMMENT "Refreshing the ${name} translation sources (.ts) from the code"
             VERBATIM)
         add_dependencies(update_translations update_${name}_translations)
+        # Every text of the code has its translation in every catalog.
+        if(TC_BUILD_TESTS)
+            add_test(NAME catalog_${name}_complete
+                COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/check-catalogs.sh" "${TC_LUPDATE}"
+                    "${PROJECT_SOURCE_DIR}" "${arg_SOURCES}" ${arg_TS})
+            set_tests_properties(catalog_${name}_complete PROPERTIES LABELS unit TIMEOUT 120
+                WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
+        endif()
     endif()
     if(qm_files)
         add_custom_target(${name}_catalogs ALL DEPENDS ${qm_files})
