@@ -74,6 +74,18 @@ QPixmap DemoScreenshots::picker(bool dark)
     return render();
 }
 
+// The same picture in another language, switched at run time as the tool
+// bar's choice does; the next picture is in Chinese again.
+QPixmap DemoScreenshots::pickerIn(const QLocale &locale)
+{
+    m_window->setLanguage(locale);
+    settle();
+    const QPixmap shot = picker(false);
+    m_window->setLanguage(QLocale(QLocale::Chinese, QLocale::China));
+    settle();
+    return shot;
+}
+
 QPixmap DemoScreenshots::pickerDragging()
 {
     startPicker(false);

@@ -33,7 +33,8 @@ inline bool accessibilityIsOn()
         if (!accessibilityIsOn()) {                                                                                    \
             if (qEnvironmentVariableIsSet("TC_EXPECT_ACCESSIBILITY"))                                                  \
                 QFAIL("Qt's accessibility bridge did not come up on the AT-SPI bus");                                  \
-            QSKIP("Qt sends accessibility events only to a listening bridge: the *_atspi run of this test checks them"); \
+            QSKIP(                                                                                                     \
+                "Qt sends accessibility events only to a listening bridge: the *_atspi run of this test checks them"); \
         }                                                                                                              \
     } while (false)
 

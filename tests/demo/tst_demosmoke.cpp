@@ -37,7 +37,9 @@ QStringList expectedShots()
             QStringLiteral("09-drag-list-scroll-bar.png"),
             QStringLiteral("10-formula-name-refused.png"),
             QStringLiteral("11-picker-search.png"),
-            QStringLiteral("12-picker-2x.png")};
+            QStringLiteral("12-picker-2x.png"),
+            QStringLiteral("13-picker-english.png"),
+            QStringLiteral("14-picker-traditional-chinese.png")};
 }
 
 struct Run

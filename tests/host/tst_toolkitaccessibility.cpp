@@ -164,8 +164,8 @@ void TestToolkitAccessibility::keysAnnounceTheCurrentEntry_data()
 
     QTest::newRow("Down moves the current entry") << Qt::KeyboardModifiers() << kEntries << false;
     QTest::newRow("Ctrl+Down moves the entry itself")
-        << Qt::KeyboardModifiers(Qt::ControlModifier)
-        << QStringList{kEntries[0], kEntries[2], kEntries[1], kEntries[3]} << true;
+        << Qt::KeyboardModifiers(Qt::ControlModifier) << QStringList{kEntries[0], kEntries[2], kEntries[1], kEntries[3]}
+        << true;
 }
 
 void TestToolkitAccessibility::keysAnnounceTheCurrentEntry()
@@ -299,9 +299,9 @@ void TestToolkitAccessibility::labelNamesItsBuddy()
 
     delete edit;
     QVERIFY(labelIface->relations(QAccessible::Labelled).isEmpty());
-    QCOMPARE(QAccessible::queryAccessibleInterface(new CSimpleTextWidget(true, 1, QStringLiteral("详情"), &window))
-                 ->role(),
-             QAccessible::Link);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(new CSimpleTextWidget(true, 1, QStringLiteral("详情"), &window))->role(),
+        QAccessible::Link);
 }
 
 void TestToolkitAccessibility::tipIsANotification()

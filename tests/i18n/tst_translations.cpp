@@ -41,15 +41,12 @@ struct ShownTexts
     QStringList all() const { return {prompt, editName, ok, cancel, close, tip, panel, list, bar}; }
 };
 
-const ShownTexts kChinese{QStringLiteral("请输入名称:"),
-                          QStringLiteral("请输入名称"),
-                          QStringLiteral("确定"),
-                          QStringLiteral("取消"),
-                          QStringLiteral("关闭"),
-                          QStringLiteral("名称非法(仅包含数字,汉字,英文字母及下划线，长度1-100)"),
-                          QStringLiteral("拖放列表"),
-                          QStringLiteral("可拖动排序的条目"),
-                          QStringLiteral("列表滚动条")};
+const ShownTexts kChinese{
+    QStringLiteral("请输入名称:"), QStringLiteral("请输入名称"),
+    QStringLiteral("确定"),        QStringLiteral("取消"),
+    QStringLiteral("关闭"),        QStringLiteral("名称非法(仅包含数字,汉字,英文字母及下划线，长度1-100)"),
+    QStringLiteral("拖放列表"),    QStringLiteral("可拖动排序的条目"),
+    QStringLiteral("列表滚动条")};
 
 /** A refused name typed into an open dialog, beside an open panel. */
 struct OpenWidgets
@@ -78,11 +75,12 @@ struct OpenWidgets
         auto *close = dialog.findChild<CPushButton *>(QStringLiteral("dialog_close_button"));
         texts.close = QAccessible::queryAccessibleInterface(close)->text(QAccessible::Name);
         texts.tip = QAccessible::queryAccessibleInterface(ui.nameEdit)->text(QAccessible::Description);
-        texts.panel = QAccessible::queryAccessibleInterface(const_cast<CScrollDragListWidget *>(&panel))
-                          ->text(QAccessible::Name);
+        texts.panel =
+            QAccessible::queryAccessibleInterface(const_cast<CScrollDragListWidget *>(&panel))->text(QAccessible::Name);
         auto *list = const_cast<CScrollDragListWidget &>(panel).getDragListWidget();
         texts.list = QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name);
-        texts.bar = QAccessible::queryAccessibleInterface(panel.findChild<CStandScrollBar *>())->text(QAccessible::Name);
+        texts.bar =
+            QAccessible::queryAccessibleInterface(panel.findChild<CStandScrollBar *>())->text(QAccessible::Name);
         return texts;
     }
 
@@ -144,15 +142,18 @@ void TestTranslations::catalogTranslatesOpenWidgets_data()
     QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("list");
 
-    QTest::newRow("en_US") << QLocale(QStringLiteral("en_US")) << QStringLiteral("OK") << QStringLiteral("Enter a name:")
-                           << QStringLiteral("Close") << QStringLiteral("Reorderable entries");
-    QTest::newRow("en_GB falls back to en") << QLocale(QStringLiteral("en_GB")) << QStringLiteral("OK")
-                                            << QStringLiteral("Enter a name:") << QStringLiteral("Close")
-                                            << QStringLiteral("Reorderable entries");
-    QTest::newRow("zh_TW") << QLocale(QStringLiteral("zh_TW")) << QStringLiteral("確定") << QStringLiteral("請輸入名稱:")
-                           << QStringLiteral("關閉") << QStringLiteral("可拖曳排序的項目");
-    QTest::newRow("zh_HK") << QLocale(QStringLiteral("zh_HK")) << QStringLiteral("確定") << QStringLiteral("請輸入名稱:")
-                           << QStringLiteral("關閉") << QStringLiteral("可拖動排序的項目");
+    QTest::newRow("en_US") << QLocale(QStringLiteral("en_US")) << QStringLiteral("OK")
+                           << QStringLiteral("Enter a name:") << QStringLiteral("Close")
+                           << QStringLiteral("Reorderable entries");
+    QTest::newRow("en_GB falls back to en")
+        << QLocale(QStringLiteral("en_GB")) << QStringLiteral("OK") << QStringLiteral("Enter a name:")
+        << QStringLiteral("Close") << QStringLiteral("Reorderable entries");
+    QTest::newRow("zh_TW") << QLocale(QStringLiteral("zh_TW")) << QStringLiteral("確定")
+                           << QStringLiteral("請輸入名稱:") << QStringLiteral("關閉")
+                           << QStringLiteral("可拖曳排序的項目");
+    QTest::newRow("zh_HK") << QLocale(QStringLiteral("zh_HK")) << QStringLiteral("確定")
+                           << QStringLiteral("請輸入名稱:") << QStringLiteral("關閉")
+                           << QStringLiteral("可拖動排序的項目");
 }
 
 void TestTranslations::catalogTranslatesOpenWidgets()
@@ -224,8 +225,10 @@ void TestTranslations::treeTextsAreInTheCatalog_data()
 
     QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Stocks")
                         << QStringLiteral("Expired, Delisted and Shenwan Index Contracts");
-    QTest::newRow("zh_TW") << QStringLiteral("zh_TW") << QStringLiteral("股票") << QStringLiteral("過期/下市/申萬指數合約");
-    QTest::newRow("zh_HK") << QStringLiteral("zh_HK") << QStringLiteral("股票") << QStringLiteral("過期/除牌/申萬指數合約");
+    QTest::newRow("zh_TW") << QStringLiteral("zh_TW") << QStringLiteral("股票")
+                           << QStringLiteral("過期/下市/申萬指數合約");
+    QTest::newRow("zh_HK") << QStringLiteral("zh_HK") << QStringLiteral("股票")
+                           << QStringLiteral("過期/除牌/申萬指數合約");
 }
 
 void TestTranslations::treeTextsAreInTheCatalog()
@@ -246,9 +249,11 @@ void TestTranslations::catalogIsLookedForWhereItIs()
     const QStringList directories = TC::translationDirectories();
     QCOMPARE(directories.size(), 3);
     // First beside the executable, as in the build tree; last Qt's own folder.
-    QVERIFY(directories.first().startsWith(QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))));
+    QVERIFY(directories.first().startsWith(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))));
     QVERIFY(directories.first().endsWith(QStringLiteral("/translations")));
-    QVERIFY(!TC::installTranslations(QLocale(QStringLiteral("en_US")), QDir::tempPath() + QStringLiteral("/no-such-dir")));
+    QVERIFY(
+        !TC::installTranslations(QLocale(QStringLiteral("en_US")), QDir::tempPath() + QStringLiteral("/no-such-dir")));
     if (!catalogsBuilt())
         QSKIP("The catalogs were not built (Qt's lrelease was not found)");
     QVERIFY(TC::installTranslations(QLocale(QStringLiteral("en_US")), directories.first()));
