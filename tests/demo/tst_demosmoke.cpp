@@ -37,9 +37,10 @@ QStringList expectedShots()
             QStringLiteral("09-drag-list-scroll-bar.png"),
             QStringLiteral("10-formula-name-refused.png"),
             QStringLiteral("11-picker-search.png"),
-            QStringLiteral("12-picker-2x.png"),
             QStringLiteral("13-picker-english.png"),
-            QStringLiteral("14-picker-traditional-chinese.png")};
+            QStringLiteral("14-picker-traditional-chinese.png"),
+            // Last: written by the second run, at twice the scale.
+            QStringLiteral("12-picker-2x.png")};
 }
 
 struct Run
@@ -166,7 +167,9 @@ void DemoSmokeTest::screenshotsShowTheWholeWindowInEveryState()
         reported << QFileInfo(line.mid(6)).fileName();
     }
     QCOMPARE(reported, expectedShots());
-    QCOMPARE(QDir(shots).entryList(QDir::Files, QDir::Name), expectedShots());
+    QStringList byName = expectedShots();
+    byName.sort();
+    QCOMPARE(QDir(shots).entryList(QDir::Files, QDir::Name), byName);
 
     for (const QString &name : expectedShots()) {
         const QImage image(QDir(shots).filePath(name));
