@@ -42,11 +42,11 @@ inline void appendUnder(CSuppleDialogTreeItem *parent, CSuppleDialogTreeItem *ch
 /** Whether @p text is plain ASCII, which decodes and encodes back unchanged. */
 inline bool isAscii(const std::string &text)
 {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
+    // No early exit: codes are short, and a loop without branches is cheaper.
+    unsigned char high = 0;
+    for (const char c : text)
+        high |= static_cast<unsigned char>(c);
+    return high < 0x80;
 }
 
 /**

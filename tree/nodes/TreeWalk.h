@@ -36,7 +36,7 @@ struct Cells
     static QStandardItem *at(const QStandardItem *item, int i)
     {
         const int columns = item->columnCount();
-        return item->child(i / columns, i % columns);
+        return columns == 1 ? item->child(i) : item->child(i / columns, i % columns);
     }
     static int row(const QStandardItem *item, int i) { return i / item->columnCount(); }
 };

@@ -100,7 +100,8 @@ public:
     CSuppleDialogTreeItem *make(const QString &text) const
     {
         auto *row = new CSuppleDialogTreeItem(*m_prototype);
-        row->setText(text);
+        // The row is in no model yet: nothing but the value to set.
+        row->QStandardItem::setData(text, Qt::DisplayRole);
         return row;
     }
 
