@@ -250,7 +250,7 @@ QPixmap DemoScreenshots::dialogRefusingName()
 
 QTreeView *DemoScreenshots::view() const
 {
-    return m_window->tree()->findChild<QTreeView *>();
+    return m_window->tree()->view();
 }
 
 QModelIndex DemoScreenshots::rowAt(const QStringList &path) const

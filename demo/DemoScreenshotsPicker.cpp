@@ -34,7 +34,7 @@ void DemoScreenshots::startPicker(bool dark)
     m_window->showPage(DemoMainWindow::ePickerPage);
     m_window->darkThemeAction()->setChecked(dark);
     PickerPage *page = m_window->pickerPage();
-    auto *tree = page->tree()->findChild<QTreeView *>();
+    auto *tree = page->tree()->view();
     page->tree()->unCheckAll();
     tree->collapseAll();
     settle();

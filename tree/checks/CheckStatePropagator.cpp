@@ -3,15 +3,18 @@
 #include "CheckStatePropagator.h"
 
 #include "CSuppleDialogTreeItem.h"
-#include "StockTreeModel.h"
-#include "TreeNodes.h"
+#include "CheckStateHost.h"
+#include "nodes/TreeNodes.h"
+#include "nodes/TreeWalk.h"
+
+#include <QtGui/QStandardItemModel>
 
 #include <vector>
 
 namespace TC {
 
-CheckStatePropagator::CheckStatePropagator(StockTreeModel *model)
-    : m_model(model)
+CheckStatePropagator::CheckStatePropagator(CheckStateHost &host)
+    : m_host(host)
 {}
 
 // --- entry points ----------------------------------------------------------
@@ -27,7 +30,7 @@ void CheckStatePropagator::setChildrenThenSelf(CSuppleDialogTreeItem *item, Qt::
 {
     begin();
     const QList<CSuppleDialogTreeItem *> &children = item->children();
-    if (m_unobserved) {
+    if (m_hostBlockedSignals) {
         for (int i = 0; i < children.size(); ++i)
             children.at(i)->setCheckState(state);
         item->setCheckState(state);
@@ -59,7 +62,7 @@ void CheckStatePropagator::setChildrenThenSelf(CSuppleDialogTreeItem *item, Qt::
 void CheckStatePropagator::setCheckState(CSuppleDialogTreeItem *item, Qt::CheckState state)
 {
     begin();
-    if (m_unobserved) {
+    if (m_hostBlockedSignals) {
         item->setCheckState(state);
     } else if (item->checkState() != state) {
         writeAndHandle(item, state);
@@ -69,8 +72,6 @@ void CheckStatePropagator::setCheckState(CSuppleDialogTreeItem *item, Qt::CheckS
 
 void CheckStatePropagator::stateWritten(CSuppleDialogTreeItem *item, int state)
 {
-    if (m_writing)
-        return;
     if (CSuppleDialogTreeItem *parent = TreeNodes::asNode(item->parent()))
         noteChild(parent, item, ChildCheckStates::code(state));
 }
@@ -79,22 +80,23 @@ void CheckStatePropagator::begin()
 {
     if (m_depth++ > 0)
         return;
-    m_unobserved = m_model->signalsBlocked();
-    if (!m_unobserved)
-        m_model->blockSignals(true);
+    QStandardItemModel &model = m_host.checkedModel();
+    m_hostBlockedSignals = model.signalsBlocked();
+    if (!m_hostBlockedSignals)
+        model.blockSignals(true);
 }
 
 void CheckStatePropagator::end()
 {
     if (--m_depth > 0)
         return;
-    if (m_unobserved) {
-        m_unobserved = false;
+    if (m_hostBlockedSignals) {
+        m_hostBlockedSignals = false;
         return;
     }
-    m_model->blockSignals(false);
+    m_host.checkedModel().blockSignals(false);
     if (!m_pending.isEmpty())
-        m_pending.announce(*m_model);
+        m_pending.announce(m_host);
 }
 
 // --- the rules ---------------------------------------------------------------
@@ -118,7 +120,7 @@ ChildCheckStates *CheckStatePropagator::toSpreadUnder(CSuppleDialogTreeItem *ite
     const int code = ChildCheckStates::code(state);
     ChildCheckStates *known = code == ChildCheckStates::kOther ? nullptr : states(item);
     if (!known) {
-        ++m_detours;
+        ++m_childListWalks;
         for (int i = 0; i < children.size(); ++i) {
             CSuppleDialogTreeItem *child = children.at(i);
             if (child->checkState() != state)
@@ -129,48 +131,52 @@ ChildCheckStates *CheckStatePropagator::toSpreadUnder(CSuppleDialogTreeItem *ite
     return known->allHold(code) ? nullptr : known;
 }
 
+// A node of the spread's path whose children are being set.
+struct CheckStatePropagator::SpreadLevel
+{
+    CSuppleDialogTreeItem *item;
+    ChildCheckStates *known;
+    unsigned childListWalks; // m_childListWalks when its latest child was entered
+};
+
+void CheckStatePropagator::childSpreadDone(SpreadLevel &level, Qt::CheckState state)
+{
+    // The child's upward step stops at this node, which holds the state
+    // already, unless a walk below went through a child list that does not
+    // mirror its rows and reached this node that way.
+    if (level.childListWalks != m_childListWalks && level.item->checkState() != state)
+        climb(level.item, state);
+}
+
 void CheckStatePropagator::spread(CSuppleDialogTreeItem *top, Qt::CheckState state)
 {
-    // Depth first, children in row order, as nested handlers would go; with
-    // a path of its own instead of one call per level, so that any depth
-    // that a host builds is walked.
-    struct Step
-    {
-        CSuppleDialogTreeItem *item;
-        ChildCheckStates *known;
-        int next; // the next child to look at
-        unsigned detours; // m_detours when the last child was entered
-    };
+    // Depth first, children in list order, as nested handlers would go;
+    // children that hold the state already are passed over by their counts.
+    ChildCheckStates *topStates = toSpreadUnder(top, state);
+    if (!topStates)
+        return;
     const int code = ChildCheckStates::code(state);
-    std::vector<Step> path;
-    CSuppleDialogTreeItem *entering = top;
-    while (true) {
-        if (entering) {
-            if (ChildCheckStates *known = toSpreadUnder(entering, state))
-                path.push_back({entering, known, 0, 0});
-            entering = nullptr;
-        }
-        if (path.empty())
-            return;
-        Step &step = path.back();
-        // The last child's upward step stops at this item, which holds the
-        // state already, unless a detour below reached it through a child
-        // list that does not mirror its rows.
-        if (step.next > 0 && step.detours != m_detours && step.item->checkState() != state)
-            climb(step.item, state);
-        while (step.next < step.known->size() && step.known->at(step.next) == code)
-            ++step.next;
-        if (step.next >= step.known->size()) {
+    std::vector<SpreadLevel> path{{top, topStates, m_childListWalks}};
+    TreeWalk::forEachDescendant<TreeWalk::ChildList>(
+        top,
+        [&](CSuppleDialogTreeItem *child, int row, int) {
+            SpreadLevel &level = path.back();
+            if (row >= level.known->size() || level.known->at(row) == code)
+                return TreeWalk::Next::Over;
+            writeRow(level.item, row, child, state);
+            level.known->set(row, code);
+            level.childListWalks = m_childListWalks;
+            if (ChildCheckStates *below = toSpreadUnder(child, state)) {
+                path.push_back({child, below, m_childListWalks});
+                return TreeWalk::Next::Below;
+            }
+            childSpreadDone(level, state);
+            return TreeWalk::Next::Over;
+        },
+        [&](CSuppleDialogTreeItem *) {
             path.pop_back();
-            continue;
-        }
-        const int row = step.next++;
-        CSuppleDialogTreeItem *child = step.item->children().at(row);
-        writeRow(step.item, row, child, state);
-        step.known->set(row, code);
-        step.detours = m_detours;
-        entering = child;
-    }
+            childSpreadDone(path.back(), state);
+        });
 }
 
 void CheckStatePropagator::climb(CSuppleDialogTreeItem *parent, Qt::CheckState state)
@@ -211,11 +217,20 @@ bool CheckStatePropagator::allChildrenHold(CSuppleDialogTreeItem *parent, Qt::Ch
 
 // --- writing states ----------------------------------------------------------
 
+namespace {
+
+// The engine's own writes go past the node's setData, which would only tell
+// the engine what it knows already; the model's signals are held meanwhile.
+void writeState(CSuppleDialogTreeItem *item, Qt::CheckState state)
+{
+    item->QStandardItem::setData(QVariant(int(state)), Qt::CheckStateRole);
+}
+
+} // namespace
+
 void CheckStatePropagator::write(CSuppleDialogTreeItem *item, Qt::CheckState state)
 {
-    m_writing = true;
-    item->setCheckState(state);
-    m_writing = false;
+    writeState(item, state);
     m_pending.add(item->parent(), item->row(), item->column());
 }
 
@@ -223,7 +238,7 @@ void CheckStatePropagator::writeAndHandle(CSuppleDialogTreeItem *item, Qt::Check
 {
     // A child list may name an item that is no row of this model: its change
     // is reported to no view and reaches no handler here.
-    if (item->model() != m_model) {
+    if (item->model() != &m_host.checkedModel()) {
         item->setCheckState(state);
         return;
     }
@@ -234,9 +249,7 @@ void CheckStatePropagator::writeAndHandle(CSuppleDialogTreeItem *item, Qt::Check
 void CheckStatePropagator::writeRow(CSuppleDialogTreeItem *parent, int row, CSuppleDialogTreeItem *child,
                                     Qt::CheckState state)
 {
-    m_writing = true;
-    child->setCheckState(state);
-    m_writing = false;
+    writeState(child, state);
     m_pending.add(parent, row, 0);
 }
 
@@ -313,9 +326,9 @@ void CheckStatePropagator::forget(const CSuppleDialogTreeItem *parent)
     m_lastStates = nullptr;
 }
 
-void CheckStatePropagator::forgetRowsOf(const QModelIndex &parent)
+void CheckStatePropagator::forgetRowsOf(const QStandardItem *parent)
 {
-    if (const CSuppleDialogTreeItem *item = TreeNodes::asNode(m_model->itemFromIndex(parent)))
+    if (const CSuppleDialogTreeItem *item = TreeNodes::asNode(parent))
         forget(item);
 }
 

@@ -103,7 +103,7 @@ void clickShownCheckBox(QTreeView *view, const QStringList &path)
 // The tree's own model, shown or not.
 QStandardItemModel *source(CStockTreeWidget &tree)
 {
-    return view(tree)->findChild<QStandardItemModel *>();
+    return tree.model();
 }
 
 // A tester on whatever the view shows while a search is on.

@@ -79,13 +79,13 @@ QList<QString> CSuppleDialogTreeItem::checkdList()
 
 namespace {
 
-// Every child, then the item. In a model of the tree widget the engine
-// does it with the widget's rules applied after each change, as the change
-// handler would; elsewhere each change is reported as usual.
+// Every child, then the item. In the tree's model the rules are applied
+// after each change, as a handler of every single change would; elsewhere
+// each change is reported as usual.
 void setChildrenThenSelf(CSuppleDialogTreeItem *item, Qt::CheckState state)
 {
     if (StockTreeModel *tree = StockTreeModel::of(item->model())) {
-        tree->checkStates().setChildrenThenSelf(item, state);
+        tree->setChildrenThenSelf(item, state);
         return;
     }
     const QList<CSuppleDialogTreeItem *> &children = item->children();

@@ -3,16 +3,17 @@
 #ifndef TC_STOCKTREEHISTORYNODE_H
 #define TC_STOCKTREEHISTORYNODE_H
 
-class QStandardItemModel;
 struct RPCHistoryDataParamD;
 
 namespace TC {
 
 class CSuppleDialogTreeItem;
+class StockTreeModel;
 
 /**
- * The node of expired, delisted and index contracts
- * (StockTreeHistoryContracts.cpp). Part of the widget's private state.
+ * The node of expired, delisted and index contracts, read from the contracts
+ * file, and the history request built from its checked contracts. Once the
+ * host asks for it, every later build shows it again.
  */
 class StockTreeHistoryNode
 {
@@ -27,22 +28,31 @@ public:
      * @p showInstruments): in the row of the node that @p model shows, or
      * appended to @p model, if there is one.
      */
-    void showHistoryContracts(QStandardItemModel *model, bool showInstruments);
+    void show(StockTreeModel *model, bool showInstruments);
+    /** Whether the host asked for the node. */
+    bool isRequested() const { return m_requested; }
     /** Whether a contract is checked (the node itself, without instruments). */
     bool anyContractChecked(bool showInstruments) const;
     /** Appends the checked contracts, per section, to @p param. */
     void fillParam(RPCHistoryDataParamD &param) const;
+
+    /** The node, for the bulk checks, if the host asked for it and there is one. */
+    template<typename Visit> void forEach(Visit visit) const
+    {
+        if (m_requested && m_root)
+            visit(m_root);
+    }
 
     /**
      * Forgets the node. One that never reached a model is deleted: nothing
      * else owns it. Called before the model is emptied, while the node's
      * model link can still be trusted.
      */
-    void discardHistoryRoot();
+    void discard();
 
-    /** Whether the host asked for the node; every later build shows it again. */
-    bool m_hasHistoryContracts = false;
-    CSuppleDialogTreeItem *m_historyRoot = nullptr;
+private:
+    bool m_requested = false;
+    CSuppleDialogTreeItem *m_root = nullptr;
 };
 
 } // namespace TC

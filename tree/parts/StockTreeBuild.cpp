@@ -1,28 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The TCWidgets authors
 // SPDX-License-Identifier: MIT
-// Building the tree from the host's instrument lists.
-#include "CStockTreeWidget.h"
+#include "StockTreeBuild.h"
 
-#include "CStockTreeWidgetPrivate.h"
-#include "StockTreeModel.h"
-#include "StockTreeTexts.h"
-#include "TreeNodes.h"
+#include "CSuppleDialogTreeItem.h"
+#include "StockTreeMarkets.h"
+#include "model/StockTreeModel.h"
+#include "nodes/StockTreeTexts.h"
+#include "nodes/TreeNodes.h"
 
 #include <CInstrumentDetail.h>
-#include <CMarketNameConfig.h>
 #include <StockListQuery.h>
 #include <StockTypeCenter.h>
 #include <StringConvert.h>
 
-#include <QtGui/QStandardItemModel>
-#include <QtWidgets/QTreeView>
-
-#include <map>
-#include <string>
-#include <vector>
+#include <QtCore/QList>
 
 namespace TC {
-
 namespace {
 
 // Five list codes name a market differently from the name table.
@@ -63,9 +56,9 @@ private:
 };
 
 // A category node of the "SH" and "SZ" markets, showing @p utf8.
-CSuppleDialogTreeItem *categoryNode(const char *utf8)
+CSuppleDialogTreeItem *categoryNode(StockTreeModel &model, const char *utf8)
 {
-    return TreeNodes::create(QString::fromUtf8(utf8));
+    return model.createNode(NodeKind::Category, QString::fromUtf8(utf8));
 }
 
 // The category of an SH or SZ instrument: 0 stocks, 1 funds, 2 indices, -1 none.
@@ -107,7 +100,8 @@ public:
     CSuppleDialogTreeItem *make(const QString &text) const
     {
         auto *row = new CSuppleDialogTreeItem(*m_prototype);
-        row->setText(text);
+        // The row is in no model yet: nothing but the value to set.
+        row->QStandardItem::setData(text, Qt::DisplayRole);
         return row;
     }
 
@@ -132,11 +126,6 @@ public:
         if (!m_parent || m_rows.isEmpty())
             return;
         m_parent->appendRows(m_rows);
-        // The child list can only be appended to; sized once here, a market
-        // of 30,000 rows neither grows it 30,000 times nor leaves a good part
-        // of it unused.
-        auto &list = const_cast<QList<CSuppleDialogTreeItem *> &>(m_parent->children());
-        list.reserve(list.size() + m_rows.size());
         for (QStandardItem *row : qAsConst(m_rows))
             m_parent->appendChild(static_cast<CSuppleDialogTreeItem *>(row));
     }
@@ -148,60 +137,52 @@ private:
 
 } // namespace
 
-StockTreeMarkets::StockTreeMarkets()
+bool StockTreeBuild::readHostLists()
 {
-    if (const CMarketNameConfig *names = getMarketNameConfig())
-        m_marketNames = names->getDataMap();
+    m_lists.clear();
+    queryStockList(m_lists);
+    return !m_lists.empty();
 }
 
-void CStockTreeWidget::createTree()
+void StockTreeBuild::fill(StockTreeModel &model, StockTreeMarkets &markets, EStockListFilterType filterType,
+                          bool showInstruments) const
 {
-    std::map<std::string, std::vector<std::shared_ptr<CInstrumentDetail>>> lists;
-    queryStockList(lists);
-    if (lists.empty())
-        return;
-
-    if (!d->m_model)
-        createModel();
-    d->emptyModel();
-
-    CheckStatePropagator &engine = static_cast<StockTreeModel *>(d->m_model)->checkStates();
     const InstrumentRowMaker rows;
-    const int filter = int(d->m_filterType);
+    const int filter = int(filterType);
     const bool stockFilter =
         filter == eFilterStock || filter == eFilterStockWithExpired || filter == eFilterStockWithHK;
 
-    for (const auto &entry : lists) {
+    for (const auto &entry : m_lists) {
         const QString key = sToQs(toMarketKey(entry.first));
         if (key.isEmpty())
             continue;
-        const auto name = d->m_marketNames.constFind(key);
-        if (name == d->m_marketNames.constEnd())
+        const QString *name = markets.findName(key);
+        if (!name)
             continue;
 
         const bool isStockMarket = key == StockTreeTexts::kShanghai || key == StockTreeTexts::kShenzhen;
         if (stockFilter && !isStockMarket && !(key == StockTreeTexts::kHongKong && filter == eFilterStockWithHK))
             continue;
 
-        CSuppleDialogTreeItem *market = TreeNodes::create(name.value());
+        CSuppleDialogTreeItem *market = model.createNode(NodeKind::Market, *name);
         // Where the instruments go: the market itself, or its categories
         // (stocks, funds, indices; null where the filter leaves one out).
         PendingChildren flat(market);
         PendingChildren categories[3];
         if (isStockMarket) {
-            categories[0] = PendingChildren(categoryNode(StockTreeTexts::kStockCategory));
+            categories[0] = PendingChildren(categoryNode(model, StockTreeTexts::kStockCategory));
             TreeNodes::appendUnder(market, categories[0].parent());
             if (filter == eFilterStockWithExpired)
-                TreeNodes::appendUnder(market, categoryNode(StockTreeTexts::kExpiredCategory));
+                TreeNodes::appendUnder(market, categoryNode(model, StockTreeTexts::kExpiredCategory));
             if (!stockFilter) {
-                categories[1] = PendingChildren(categoryNode(StockTreeTexts::kFundCategory));
+                categories[1] = PendingChildren(categoryNode(model, StockTreeTexts::kFundCategory));
                 TreeNodes::appendUnder(market, categories[1].parent());
-                categories[2] = PendingChildren(categoryNode(StockTreeTexts::kIndexCategory));
+                categories[2] = PendingChildren(categoryNode(model, StockTreeTexts::kIndexCategory));
                 TreeNodes::appendUnder(market, categories[2].parent());
             }
         }
 
-        if (d->m_showInstruments) {
+        if (showInstruments) {
             for (const auto &record : entry.second) {
                 if (!record)
                     continue;
@@ -218,23 +199,17 @@ void CStockTreeWidget::createTree()
         flat.append();
         for (PendingChildren &category : categories)
             category.append();
-        // Every node starts unchecked: the counts of the check rules are
-        // known now, with no pass over the rows when the first check comes.
-        engine.childrenAreNewAndUnchecked(market);
+        // Every node starts unchecked: the rules know their states now, with
+        // no pass over the rows when the first check comes.
+        model.childrenAreNewAndUnchecked(market);
         for (const PendingChildren &category : categories) {
             if (category.parent())
-                engine.childrenAreNewAndUnchecked(category.parent());
+                model.childrenAreNewAndUnchecked(category.parent());
         }
 
-        d->insertMarket(key, market);
-        d->m_model->appendRow(market);
+        markets.insert(key, market);
+        model.appendRow(market);
     }
-
-    if (d->m_hasHistoryContracts)
-        addItemFutContracts();
-
-    showModel();
-    emit sigCreateTreeFinsh();
 }
 
 } // namespace TC

@@ -11,7 +11,7 @@ class QStandardItem;
 
 namespace TC {
 
-class StockTreeModel;
+class CheckStateHost;
 
 /**
  * Rows whose check state changed while the model's signals were held, kept
@@ -27,13 +27,13 @@ public:
 
     /**
      * Tells of the changes and forgets them: per run, one dataChanged for the
-     * check-state role, then the model's itemChanged for each of its rows;
-     * parent by parent in tree order, rows in order. A receiver may change
-     * the model meanwhile (even empty it): every run's parent is held as a
-     * persistent index and every row is looked up again before it is told
-     * of, so nothing is told of that is gone.
+     * check-state role, then, if anyone listens, the model's itemChanged for
+     * each of its rows; parent by parent in tree order, rows in order. A
+     * receiver may change the model meanwhile (even empty it): every run's
+     * parent is held as a persistent index and every row is looked up again
+     * before it is told of, so nothing is told of that is gone.
      */
-    void announce(StockTreeModel &model);
+    void announce(CheckStateHost &host);
 
 private:
     struct Run
@@ -45,8 +45,8 @@ private:
     };
 
     std::vector<Run> takeInTreeOrder();
-    void announceRun(StockTreeModel &model, const Run &run, const QPersistentModelIndex &parent, unsigned resets,
-                     std::size_t runs);
+    static void announceRun(CheckStateHost &host, const Run &run, const QPersistentModelIndex &parent, unsigned resets,
+                            std::size_t runs);
 
     std::vector<Run> m_runs;
 };

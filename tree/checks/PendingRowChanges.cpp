@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "PendingRowChanges.h"
 
-#include "StockTreeModel.h"
+#include "CheckStateHost.h"
 
 #include <QtCore/QPersistentModelIndex>
+#include <QtGui/QStandardItemModel>
 
 #include <algorithm>
 #include <tuple>
@@ -100,7 +101,7 @@ std::vector<PendingRowChanges::Run> PendingRowChanges::takeInTreeOrder()
     return ordered;
 }
 
-void PendingRowChanges::announce(StockTreeModel &model)
+void PendingRowChanges::announce(CheckStateHost &host)
 {
     // Taken out first: a receiver may change states again, which collects new runs.
     const std::vector<Run> runs = takeInTreeOrder();
@@ -109,30 +110,33 @@ void PendingRowChanges::announce(StockTreeModel &model)
     parents.reserve(runs.size());
     for (const Run &run : runs)
         parents.emplace_back(run.parent ? run.parent->index() : QModelIndex());
-    const unsigned resets = model.resets();
+    const unsigned resets = host.resetCount();
     for (size_t i = 0; i < runs.size(); ++i)
-        announceRun(model, runs[i], parents[i], resets, runs.size());
+        announceRun(host, runs[i], parents[i], resets, runs.size());
 }
 
-void PendingRowChanges::announceRun(StockTreeModel &model, const Run &run, const QPersistentModelIndex &parent,
+void PendingRowChanges::announceRun(CheckStateHost &host, const Run &run, const QPersistentModelIndex &parent,
                                     unsigned resets, size_t runs)
 {
+    QStandardItemModel &model = host.checkedModel();
     // Whether the run's parent is still there: a top-level run's parent is the
     // root, which a reset replaces.
-    const auto there = [&] { return run.parent ? parent.isValid() : model.resets() == resets; };
+    const auto there = [&] { return run.parent ? parent.isValid() : host.resetCount() == resets; };
     if (!there())
         return;
     const QModelIndex at = parent;
     const int last = std::min(run.last, model.rowCount(at) - 1);
     if (run.first > last || run.column >= model.columnCount(at))
         return;
-    model.announceChange(model.index(run.first, run.column, at), model.index(last, run.column, at), runs);
-    for (int row = run.first; row <= last && there(); ++row) {
+    host.announceCheckStates(model.index(run.first, run.column, at), model.index(last, run.column, at), runs);
+    // Rows are told of one by one only to those who listen for it; each is
+    // looked up again, as a receiver may have changed the model.
+    for (int row = run.first; row <= last && there() && host.hasItemChangedReceivers(); ++row) {
         const QModelIndex now = parent;
         if (row >= model.rowCount(now) || run.column >= model.columnCount(now))
             return;
         if (QStandardItem *item = model.itemFromIndex(model.index(row, run.column, now)))
-            model.tellOwnChange(item);
+            host.emitHandledItemChanged(item);
     }
 }
 

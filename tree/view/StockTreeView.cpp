@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "StockTreeView.h"
 
-#include "StockTreeModel.h"
+#include "model/StockTreeModel.h"
 
 #ifndef QT_NO_ACCESSIBILITY
 #include <QtGui/QAccessible>
@@ -19,7 +19,7 @@ void StockTreeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &b
     // A few ranges cost a few look-ups, and repaint only their rows.
     constexpr size_t kManyRuns = 16;
     const StockTreeModel *tree = StockTreeModel::of(model());
-    bool announced = tree && tree->isAnnouncing() && tree->announcedRuns() > kManyRuns;
+    bool announced = tree && tree->announcedRuns() > kManyRuns;
 #ifndef QT_NO_ACCESSIBILITY
     // Assistive tools hear of every range, as QTreeView tells them.
     announced = announced && !QAccessible::isActive();

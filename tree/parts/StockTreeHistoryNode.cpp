@@ -1,18 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The TCWidgets authors
 // SPDX-License-Identifier: MIT
-// The node of expired, delisted and index contracts, and the history request built from it.
-#include "CStockTreeWidget.h"
+#include "StockTreeHistoryNode.h"
 
-#include "CStockTreeWidgetPrivate.h"
+#include "CSuppleDialogTreeItem.h"
 #include "HistoryContractCodes.h"
-#include "StockTreeTexts.h"
-#include "TreeNodes.h"
+#include "model/StockTreeModel.h"
+#include "nodes/StockTreeTexts.h"
+#include "nodes/TreeNodes.h"
 
 #include <Configuration.h>
 #include <RPCHistoryDataParamD.h>
 #include <StringConvert.h>
-
-#include <QtGui/QStandardItemModel>
 
 #include <memory>
 
@@ -20,29 +18,34 @@ namespace TC {
 
 StockTreeHistoryNode::~StockTreeHistoryNode()
 {
-    discardHistoryRoot();
+    discard();
 }
 
-void StockTreeHistoryNode::discardHistoryRoot()
+void StockTreeHistoryNode::discard()
 {
     // A node in a model dies with it, any other is ours.
-    if (m_historyRoot && !m_historyRoot->model())
-        delete m_historyRoot;
-    m_historyRoot = nullptr;
+    if (m_root && !m_root->model())
+        delete m_root;
+    m_root = nullptr;
 }
 
-void StockTreeHistoryNode::showHistoryContracts(QStandardItemModel *model, bool showInstruments)
+void StockTreeHistoryNode::show(StockTreeModel *model, bool showInstruments)
 {
-    m_hasHistoryContracts = true;
+    m_requested = true;
 
     // One node at a time: a node that the model shows is rebuilt in its own
     // row, so the request and the bulk checks always follow the node the user
     // sees. A node from an earlier call that never reached a model is not
     // shown anywhere and nothing else will free it.
-    const int shownRow = model && m_historyRoot && m_historyRoot->model() == model ? m_historyRoot->row() : -1;
+    const int shownRow = model && m_root && m_root->model() == model ? m_root->row() : -1;
     if (shownRow < 0)
-        discardHistoryRoot();
-    m_historyRoot = TreeNodes::create(QString::fromUtf8(StockTreeTexts::kHistoryRoot));
+        discard();
+    // Made before it reaches a model when there is none yet: such a node is
+    // never shown, and the next build makes it again.
+    const auto node = [model](NodeKind kind, const QString &text) {
+        return model ? model->createNode(kind, text) : TreeNodes::create(text);
+    };
+    m_root = node(NodeKind::ExpiredContracts, QString::fromUtf8(StockTreeTexts::kHistoryRoot));
 
     const auto reader = std::make_unique<Configuration>(StockTreeTexts::kHistoryContractsFile, true);
     reader->load(std::string());
@@ -50,30 +53,30 @@ void StockTreeHistoryNode::showHistoryContracts(QStandardItemModel *model, bool 
     for (const std::string &name : sections) {
         if (!showInstruments)
             continue;
-        CSuppleDialogTreeItem *section = TreeNodes::create(sToQs(name).toUpper());
+        CSuppleDialogTreeItem *section = node(NodeKind::Section, sToQs(name).toUpper());
         const QStringList codes =
             HistoryContracts::contractCodes(sToQs(reader->read(name, StockTreeTexts::kStockListKey)));
         for (const QString &code : codes)
             TreeNodes::appendUnder(section, TreeNodes::create(code));
-        TreeNodes::appendUnder(m_historyRoot, section);
+        TreeNodes::appendUnder(m_root, section);
     }
 
     if (shownRow >= 0) {
         model->removeRow(shownRow);
-        model->insertRow(shownRow, m_historyRoot);
+        model->insertRow(shownRow, m_root);
     } else if (model) {
-        model->appendRow(m_historyRoot);
+        model->appendRow(m_root);
     }
 }
 
 bool StockTreeHistoryNode::anyContractChecked(bool showInstruments) const
 {
-    if (!m_hasHistoryContracts || !m_historyRoot)
+    if (!m_requested || !m_root)
         return false;
     if (!showInstruments)
-        return m_historyRoot->checkState() == Qt::Checked;
-    for (int s = 0; s < m_historyRoot->rowCount(); ++s) {
-        const QStandardItem *section = m_historyRoot->child(s);
+        return m_root->checkState() == Qt::Checked;
+    for (int s = 0; s < m_root->rowCount(); ++s) {
+        const QStandardItem *section = m_root->child(s);
         for (int c = 0; c < section->rowCount(); ++c) {
             if (section->child(c)->checkState() == Qt::Checked)
                 return true;
@@ -84,10 +87,10 @@ bool StockTreeHistoryNode::anyContractChecked(bool showInstruments) const
 
 void StockTreeHistoryNode::fillParam(RPCHistoryDataParamD &param) const
 {
-    if (!m_hasHistoryContracts || !m_historyRoot)
+    if (!m_requested || !m_root)
         return;
-    for (int s = 0; s < m_historyRoot->rowCount(); ++s) {
-        const QStandardItem *section = m_historyRoot->child(s);
+    for (int s = 0; s < m_root->rowCount(); ++s) {
+        const QStandardItem *section = m_root->child(s);
         std::vector<std::string> codes;
         for (int c = 0; c < section->rowCount(); ++c) {
             const QStandardItem *contract = section->child(c);
@@ -99,21 +102,6 @@ void StockTreeHistoryNode::fillParam(RPCHistoryDataParamD &param) const
         param.markets.push_back(section->text().toUpper().toUtf8().toStdString());
         param.stockLists.push_back(std::move(codes));
     }
-}
-
-void CStockTreeWidget::addItemFutContracts()
-{
-    d->showHistoryContracts(d->m_model, d->m_showInstruments);
-}
-
-bool CStockTreeWidget::reqHistoryFutContracts()
-{
-    return d->anyContractChecked(d->m_showInstruments);
-}
-
-void CStockTreeWidget::fillHistroyFutContractsParam(RPCHistoryDataParamD &param)
-{
-    d->fillParam(param);
 }
 
 } // namespace TC

@@ -19,7 +19,8 @@ constexpr Qt::ItemFlags kNodeFlags = Qt::ItemIsSelectable | Qt::ItemIsUserChecka
 
 /**
  * A new checkable node showing @p text, in @p state. Every node of the tree
- * is made here. A node that enters the model in its state reports no change.
+ * is made here (the model's createNode() also records its kind). A node that
+ * enters the model in its state reports no change.
  */
 inline CSuppleDialogTreeItem *create(const QString &text, Qt::CheckState state = Qt::Unchecked)
 {
@@ -41,11 +42,11 @@ inline void appendUnder(CSuppleDialogTreeItem *parent, CSuppleDialogTreeItem *ch
 /** Whether @p text is plain ASCII, which decodes and encodes back unchanged. */
 inline bool isAscii(const std::string &text)
 {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
+    // No early exit: codes are short, and a loop without branches is cheaper.
+    unsigned char high = 0;
+    for (const char c : text)
+        high |= static_cast<unsigned char>(c);
+    return high < 0x80;
 }
 
 /**
@@ -70,6 +71,10 @@ inline QString instrumentText(const std::string &code, const std::string &name)
 inline CSuppleDialogTreeItem *asNode(QStandardItem *item)
 {
     return dynamic_cast<CSuppleDialogTreeItem *>(item);
+}
+inline const CSuppleDialogTreeItem *asNode(const QStandardItem *item)
+{
+    return dynamic_cast<const CSuppleDialogTreeItem *>(item);
 }
 
 } // namespace TreeNodes

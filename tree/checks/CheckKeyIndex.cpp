@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "CheckKeyIndex.h"
 
-#include "StockTreeTexts.h"
+#include "nodes/StockTreeTexts.h"
 
 #include <QtGui/QStandardItem>
 
