@@ -16,6 +16,8 @@
 
 #include <CStandScrollBar.h>
 #include <CStyleSheetCenter.h>
+#include <StockKey.h>
+#include <StringConvert.h>
 
 #include <QtWidgets/QHBoxLayout>
 
@@ -73,6 +75,34 @@ void CStockTreeWidgetPrivate::setSearchResultsChecked(Qt::CheckState state)
         item->setCheckState(state);
 }
 
+QString CStockTreeWidgetPrivate::marketKeyOf(const QStandardItem *row) const
+{
+    switch (model ? model->kindOf(row) : NodeKind::Other) {
+    case NodeKind::Market: return markets.keyOf(row);
+    // The history request names a section's contracts by the section's name.
+    case NodeKind::Section: return row->text();
+    default: return QString();
+    }
+}
+
+QString CStockTreeWidgetPrivate::instrumentKeyOf(const QStandardItem *row) const
+{
+    switch (model ? model->kindOf(row) : NodeKind::Other) {
+    case NodeKind::Instrument: {
+        const QStandardItem *market = row->parent();
+        while (market && model->kindOf(market) != NodeKind::Market)
+            market = market->parent();
+        const QString key = market ? markets.keyOf(market) : QString();
+        if (key.isEmpty())
+            return QString();
+        const QString code = row->text().section(QLatin1Char(' '), 0, 0);
+        return sToQs(kqStockKey(key.toUtf8().toStdString(), code.toUtf8().toStdString()));
+    }
+    case NodeKind::AddedInstrument: return added.keyOf(row);
+    default: return QString();
+    }
+}
+
 QString CStockTreeWidgetPrivate::shanghaiName() const
 {
     return markets.name(StockTreeTexts::kShanghai);
@@ -90,7 +120,6 @@ CStockTreeWidget::CStockTreeWidget(QWidget *parent, bool showInstruments)
     , d(new CStockTreeWidgetPrivate(showInstruments))
 {
     createUi();
-    createSearch();
     d->view->setHeaderHidden(true);
     // The delegate takes a press on a check box for itself, so the view does
     // not move its current row there; the click does, before the host hears
@@ -112,6 +141,7 @@ void CStockTreeWidget::createUi()
     // style sheet fixes: the view need not measure rows one by one, which
     // keeps changes to thousands of shown rows from costing a text layout each.
     d->view->setUniformRowHeights(true);
+    createSearch();
     createTree();
     CStandScrollBar::attachWidget(this, d->view, true, true);
 
@@ -127,19 +157,21 @@ void CStockTreeWidget::createModel()
     // The model applies the check rules itself; slotItemChanged stays for
     // callers that hand it a change.
     d->model = new StockTreeModel(d->view);
+    d->search->setSource(d->model);
 }
 
 void CStockTreeWidget::createSearch()
 {
-    d->search = std::make_unique<TreeSearch>(d->view, nullptr);
+    CStockTreeWidgetPrivate *state = d.get();
+    d->search = std::make_unique<TreeSearch>(d->view,
+                                             [state](const QStandardItem *row) { return state->marketKeyOf(row); });
     connect(d->search.get(), &TreeSearch::matchCountChanged, this, &CStockTreeWidget::sigSearchMatchCountChanged);
 }
 
 void CStockTreeWidget::showModel()
 {
-    d->view->setModel(d->model);
-    if (d->search)
-        d->search->sourceRefilled(d->model);
+    // The search sets the view's model: the tree's, or its own while it is on.
+    d->search->showSource();
 }
 
 QTreeView *CStockTreeWidget::view() const
@@ -176,6 +208,7 @@ void CStockTreeWidget::slotItemClicked(QModelIndex)
 
 void CStockTreeWidget::createTree()
 {
+    const TreeSearch::Hold hold(*d->search);
     StockTreeBuild build;
     if (!build.readHostLists())
         return;
@@ -196,9 +229,9 @@ void CStockTreeWidget::reload()
 
 void CStockTreeWidget::clear()
 {
+    const TreeSearch::Hold hold(*d->search);
     d->emptyModel();
-    if (d->search)
-        d->search->sourceRefilled(d->model);
+    d->search->showSource();
 }
 
 EStockListFilterType CStockTreeWidget::setFilterID(EStockListFilterType filter)
@@ -210,6 +243,7 @@ EStockListFilterType CStockTreeWidget::setFilterID(EStockListFilterType filter)
 
 void CStockTreeWidget::setCustomMarkets(const QStringList &markets)
 {
+    const TreeSearch::Hold hold(*d->search);
     if (!d->model)
         createModel();
     d->emptyModel();
@@ -239,6 +273,7 @@ void CStockTreeWidget::setItemChecked(QVector<QString> &keys)
 {
     if (!d->model)
         return;
+    const TreeSearch::Hold hold(*d->search);
     QList<CSuppleDialogTreeItem *> tops;
     for (int row = 0; row < d->model->rowCount(); ++row) {
         for (int column = 0; column < d->model->columnCount(); ++column)
@@ -260,12 +295,14 @@ void CStockTreeWidget::recursiveCheck(CSuppleDialogTreeItem *item, QVector<QStri
 
 void CStockTreeWidget::addItem(QVector<std::shared_ptr<CInstrumentDetail>> &details)
 {
+    const TreeSearch::Hold hold(*d->search);
     if (d->model)
         d->added.addInstruments(*d->model, details);
 }
 
 void CStockTreeWidget::addData(QString text, bool checked)
 {
+    const TreeSearch::Hold hold(*d->search);
     if (d->model)
         d->added.addData(*d->model, text, checked);
 }
@@ -282,11 +319,13 @@ QVector<std::shared_ptr<CInstrumentDetail>> CStockTreeWidget::getAddStockDetailL
 
 void CStockTreeWidget::clearAddItem()
 {
+    const TreeSearch::Hold hold(*d->search);
     d->added.removeInstruments(d->model);
 }
 
 void CStockTreeWidget::clearAddData()
 {
+    const TreeSearch::Hold hold(*d->search);
     d->added.removeData(d->model);
 }
 
@@ -294,6 +333,7 @@ void CStockTreeWidget::clearAddData()
 
 void CStockTreeWidget::addItemFutContracts()
 {
+    const TreeSearch::Hold hold(*d->search);
     d->history.show(d->model, d->showInstruments);
 }
 
@@ -311,7 +351,7 @@ void CStockTreeWidget::fillHistroyFutContractsParam(RPCHistoryDataParamD &param)
 
 void CStockTreeWidget::setSearchText(const QString &text)
 {
-    d->search->setText(text, d->model);
+    d->search->setText(text);
 }
 
 QString CStockTreeWidget::searchText() const
@@ -327,6 +367,24 @@ int CStockTreeWidget::searchMatchCount() const
 void CStockTreeWidget::setSearchResultsChecked(bool checked)
 {
     d->setSearchResultsChecked(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+QStringList CStockTreeWidget::searchResultKeys(int maximum) const
+{
+    QStringList keys;
+    for (QStandardItem *row : d->search->rankedItems(-1)) {
+        if (maximum >= 0 && keys.size() >= maximum)
+            break;
+        const QString key = d->instrumentKeyOf(row);
+        if (!key.isEmpty())
+            keys.append(key);
+    }
+    return keys;
+}
+
+QStandardItem *CStockTreeWidget::currentItem() const
+{
+    return d->search->currentItem();
 }
 
 } // namespace TC

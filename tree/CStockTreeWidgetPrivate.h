@@ -9,9 +9,12 @@
 #include "parts/StockTreeMarkets.h"
 #include "search/TreeSearch.h"
 
+#include <QtCore/QString>
 #include <QtCore/Qt>
 
 #include <memory>
+
+class QStandardItem;
 
 namespace TC {
 
@@ -35,8 +38,16 @@ public:
     void emptyModel();
     /** What checkAll() and unCheckAll() do: every market, added row and the contracts node set to @p state. */
     void setEverythingChecked(Qt::CheckState state);
-    /** The instrument rows that the search shows set to @p state, as one change. */
+    /** The instrument rows that match the search by themselves set to @p state, as one change. */
     void setSearchResultsChecked(Qt::CheckState state);
+    /** For the search's index: the key of a market row, the market of a section's contracts; else empty. */
+    QString marketKeyOf(const QStandardItem *row) const;
+    /**
+     * The host's key of an instrument row: kqStockKey(market key, code) for
+     * a build's instrument, the key an added one was added under; empty for
+     * any other row.
+     */
+    QString instrumentKeyOf(const QStandardItem *row) const;
     /** The keys' names of the SH and SZ markets, for check-by-key. */
     QString shanghaiName() const;
     QString shenzhenName() const;

@@ -79,7 +79,7 @@ public:
     // What the user and host code do to single items.
     /** setCheckState on the item: the handler runs if the state changes in the model. */
     void setCheckState(Node *node, int state);
-    /** The rows that are not markets, categories or sections that a search for @p text shows, in tree order. */
+    /** The rows, not markets, categories or sections, that match a search for @p text by themselves, in tree order. */
     std::vector<Node *> searchResults(const QString &text) const;
     /** Each of those set to checked or unchecked, one after the other. */
     void setSearchResultsChecked(const QString &text, bool checked);

@@ -46,6 +46,13 @@ public:
      */
     QVector<std::shared_ptr<CInstrumentDetail>> checkedInstrumentRecords() const;
 
+    /** The key an added instrument row was added under, or an empty string. */
+    QString keyOf(const QStandardItem *row) const
+    {
+        const QString *key = m_instruments.keyOf(row);
+        return key ? *key : QString();
+    }
+
     /** Every added row, instruments (the latest of each key first), then data rows. */
     template<typename Visit> void forEach(Visit visit) const
     {
