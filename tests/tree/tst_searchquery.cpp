@@ -282,16 +282,13 @@ void SearchQueryTest::codeLists_data()
     QTest::newRow("with markets") << u("600000.SH,SZ000001,0700.HK")
                                   << QStringList{u("600000.SH"), u("SZ000001"), u("0700.HK")}
                                   << QStringList{u("600000"), u("000001"), u("00700")} << QList<int>{0, 1, 2};
-    QTest::newRow("an item in another market") << u("000001.SH\n600036")
-                                               << QStringList{u("000001.SH"), u("600036")}
+    QTest::newRow("an item in another market") << u("000001.SH\n600036") << QStringList{u("000001.SH"), u("600036")}
                                                << QStringList{u("600036")} << QList<int>{1};
-    QTest::newRow("an item that is no code") << u("600036\n999999")
-                                             << QStringList{u("600036"), u("999999")}
-                                             << QStringList{u("600036")} << QList<int>{0};
-    QTest::newRow("codes only, not parts") << u("6000\n0036") << QStringList{u("6000"), u("0036")} << QStringList{}
-                                           << QList<int>{};
-    QTest::newRow("two items for one row") << u("600000\n600000.SH")
-                                           << QStringList{u("600000"), u("600000.SH")}
+    QTest::newRow("an item that is no code")
+        << u("600036\n999999") << QStringList{u("600036"), u("999999")} << QStringList{u("600036")} << QList<int>{0};
+    QTest::newRow("codes only, not parts")
+        << u("6000\n0036") << QStringList{u("6000"), u("0036")} << QStringList{} << QList<int>{};
+    QTest::newRow("two items for one row") << u("600000\n600000.SH") << QStringList{u("600000"), u("600000.SH")}
                                            << QStringList{u("600000")} << QList<int>{0, 1};
     QTest::newRow("HK without zeros, a futures code") << u("700，SH2505") << QStringList{u("700"), u("SH2505")}
                                                       << QStringList{u("00700"), u("SH2505")} << QList<int>{0, 1};
@@ -316,7 +313,7 @@ void SearchQueryTest::codeLists()
     {
         const char *text;
         const char *market;
-    } rows[] = {{"600000 浦发银行", "SH"}, {"600036 招商银行", "SH"}, {"000001 平安银行", "SZ"},
+    } rows[] = {{"600000 浦发银行", "SH"}, {"600036 招商银行", "SH"},   {"000001 平安银行", "SZ"},
                 {"00700 腾讯控股", "HK"},  {"SH2505 烧碱2505", "CZCE"}, {"上海", ""}};
     const SearchQuery q(query);
     QCOMPARE(q.isCodeList(), !items.isEmpty());
@@ -402,11 +399,17 @@ void SearchQueryTest::narrowingKeepsEveryMatch()
         const char *text;
         const char *market;
         bool group;
-    } rows[] = {{"600000 浦发银行", "SH", false}, {"600036 招商银行", "SH", false}, {"000001 平安银行", "SZ", false},
-                {"00700 腾讯控股", "HK", false},  {"SH2505 烧碱2505", "CZCE", false}, {"上海", "SH", true},
-                {"指数", "SH", true},             {"上证指数样本", "", true},          {"000001 上证指数", "SH", false}};
-    const char *typed[] = {"sh600000", "SH2505", "600000.sh", "00700.hk", "zsyh yh", "zsy", "szzsyb", "0700",
-                           "招银 zs",  "shang"};
+    } rows[] = {{"600000 浦发银行", "SH", false},
+                {"600036 招商银行", "SH", false},
+                {"000001 平安银行", "SZ", false},
+                {"00700 腾讯控股", "HK", false},
+                {"SH2505 烧碱2505", "CZCE", false},
+                {"上海", "SH", true},
+                {"指数", "SH", true},
+                {"上证指数样本", "", true},
+                {"000001 上证指数", "SH", false}};
+    const char *typed[] = {"sh600000", "SH2505", "600000.sh", "00700.hk", "zsyh yh",
+                           "zsy",      "szzsyb", "0700",      "招银 zs",  "shang"};
     std::vector<FoldedRow> folded;
     for (const auto &r : rows)
         folded.emplace_back(u(r.text), QString::fromLatin1(r.market), r.group);
@@ -418,10 +421,10 @@ void SearchQueryTest::narrowingKeepsEveryMatch()
             for (const FoldedRow &r : folded) {
                 if (!(r.row.group ? query.narrowsGroups(wider) : query.narrows(wider)) || !query.match(r.row))
                     continue;
-                QVERIFY2(wider.match(r.row), qPrintable(QStringLiteral("\"%1\" finds %2, \"%3\" did not")
-                                                            .arg(full.left(length),
-                                                                 QString::fromStdU16String(r.folded),
-                                                                 full.left(length - 1))));
+                QVERIFY2(wider.match(r.row),
+                         qPrintable(
+                             QStringLiteral("\"%1\" finds %2, \"%3\" did not")
+                                 .arg(full.left(length), QString::fromStdU16String(r.folded), full.left(length - 1))));
             }
         }
     }

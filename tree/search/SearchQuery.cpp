@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -37,7 +38,7 @@ bool isIdeograph(char16_t c)
 }
 
 // Spaces and signs: a spelling passes over them (folded text: letters are lower case).
-bool isPassedOver(char16_t c)
+inline bool isPassedOver(char16_t c)
 {
     return !isLetter(c) && !isDigit(c) && !isIdeograph(c);
 }
@@ -46,6 +47,34 @@ bool isPassedOver(char16_t c)
 bool sameLetter(char reading, char16_t typed)
 {
     return char16_t(reading) == typed || (reading == 'v' && typed == u'u');
+}
+
+// Whether @p text holds @p c, four units at a time: after the exclusive or, a
+// unit that was c is zero, and (x - ones) & ~x keeps a top bit only then.
+bool holds(std::u16string_view text, char16_t c)
+{
+    constexpr std::uint64_t ones = 0x0001000100010001u;
+    constexpr std::uint64_t tops = 0x8000800080008000u;
+    const std::uint64_t pattern = ones * c;
+    size_t i = 0;
+    for (; i + 4 <= text.size(); i += 4) {
+        std::uint64_t x;
+        std::memcpy(&x, text.data() + i, sizeof x);
+        x ^= pattern;
+        if ((x - ones) & ~x & tops)
+            return true;
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] == c)
+            return true;
+    }
+    return false;
+}
+
+// Where @p text holds @p part, or npos.
+size_t find(std::u16string_view text, std::u16string_view part)
+{
+    return holds(text, part[0]) ? text.find(part) : std::u16string_view::npos;
 }
 
 bool startsWith(std::u16string_view text, std::u16string_view prefix)
@@ -70,7 +99,7 @@ bool isMarket(std::u16string_view typed, std::u16string_view key)
 // How many leading zeros of a row's code may be left out: in HK, all but the last digit.
 int droppableZeros(std::u16string_view code, std::u16string_view market)
 {
-    if (!isMarket(u"hk", market))
+    if (market.size() != 2 || (market[0] | 0x20) != u'h' || (market[1] | 0x20) != u'k')
         return 0;
     int zeros = 0;
     while (zeros + 1 < int(code.size()) && code[size_t(zeros)] == u'0')
@@ -170,8 +199,10 @@ struct Term
     std::vector<std::pair<char16_t, std::uint64_t>> others;
     // Bit p: a reading's letter ('a' + index) can spell the term's position p.
     std::array<std::uint64_t, 26> letters{};
-    // Per syllable: the kTakes flags of a reading.
-    std::vector<std::uint8_t> syllableFlags;
+    // Per character of the pinyin table: its kTakes flags, by its readings or
+    // itself (empty when the term's first two characters are no letters).
+    std::vector<std::uint8_t> readingFlags;
+    char16_t second = 0; // the term's second character, 0 if none
 
     explicit Term(std::u16string_view typed);
 
@@ -189,19 +220,15 @@ struct Term
     // The kTakes flags of a character.
     std::uint8_t flags(char16_t c) const
     {
-        std::uint8_t f = 0;
-        if (c == text[0])
-            f |= kTakesFirst;
-        if (text.size() > 1 && c == text[1])
-            f |= kTakesSecond;
-        if (!syllableFlags.empty()) {
-            const std::uint16_t *ids = nullptr;
-            const int count = PinyinTable::readings(c, &ids);
-            for (int k = 0; k < count; ++k)
-                f |= syllableFlags[ids[k]];
-        }
-        return f;
+        const unsigned offset = unsigned(c) - PinyinTable::kFirst;
+        if (offset <= unsigned(PinyinTable::kLast - PinyinTable::kFirst) && !readingFlags.empty())
+            return readingFlags[offset];
+        return std::uint8_t((c == text[0] ? kTakesFirst : 0) | (c == second ? kTakesSecond : 0));
     }
+
+    struct Leads;
+    Leads leads(std::u16string_view s, int nameStart, bool pinyin) const;
+    bool spellings(std::u16string_view s, int nameStart, Leads *l) const;
 
     // Whether character c can spell position p alone: itself or its initial.
     bool takesOne(char16_t c, int p) const
@@ -234,6 +261,7 @@ struct Term
 
 Term::Term(std::u16string_view typed)
     : text(typed)
+    , second(typed.size() > 1 ? typed[1] : 0)
 {
     hasMarketCode = parseMarketCode(text, &marketCode);
     fewLetters = text.size() <= 2 && std::all_of(text.begin(), text.end(), isLetter);
@@ -260,7 +288,7 @@ Term::Term(std::u16string_view typed)
     letters[size_t('v' - 'a')] |= ascii[u'u'];
     if (!isLetter(text[0]) && !(length > 1 && isLetter(text[1])))
         return; // no reading can spell the start
-    syllableFlags.resize(size_t(PinyinTable::kSyllableCount));
+    std::vector<std::uint8_t> syllableFlags(size_t(PinyinTable::kSyllableCount));
     for (int id = 0; id < PinyinTable::kSyllableCount; ++id) {
         const PinyinTable::Syllable s = PinyinTable::syllable(std::uint16_t(id));
         std::uint8_t f = 0;
@@ -273,6 +301,97 @@ Term::Term(std::u16string_view typed)
             f |= kTakesBoth;
         syllableFlags[size_t(id)] = f;
     }
+    readingFlags.resize(size_t(PinyinTable::kLast - PinyinTable::kFirst + 1));
+    for (char16_t c = PinyinTable::kFirst;; ++c) {
+        const std::uint16_t *ids = nullptr;
+        const int count = PinyinTable::readings(c, &ids);
+        std::uint8_t f = 0;
+        for (int k = 0; k < count; ++k)
+            f |= syllableFlags[ids[k]];
+        if (c == text[0])
+            f |= kTakesFirst;
+        if (c == second)
+            f |= kTakesSecond;
+        readingFlags[size_t(c - PinyinTable::kFirst)] = f;
+        if (c == PinyinTable::kLast)
+            break;
+    }
+}
+
+// What a quick look at a row leaves possible, so that most rows are passed
+// over at once and the others tested only in the ways still open.
+struct Term::Leads
+{
+    size_t found = std::u16string_view::npos; // where the text holds the term
+    bool marketCode = false; // the code part holds the code that the term writes with a market
+    int nameFirst = -1; // the name's first character (not a sign)
+    bool fromName = false; // it takes the term's first character
+    // Filled by spellings(): where a spelling or an abbreviation may be.
+    bool fromText = false; // the text's first character takes the term's first
+    bool inside = false;
+    bool abbreviation = false;
+};
+
+// The text and the name's first character.
+Term::Leads Term::leads(std::u16string_view s, int nameStart, bool pinyin) const
+{
+    Leads l;
+    l.found = find(s, text);
+    if (hasMarketCode && nameStart > 0)
+        l.marketCode = s.substr(0, size_t(nameStart - 1)).find(marketCode.code) != std::u16string_view::npos;
+    if (!pinyin)
+        return l;
+    int i = nameStart;
+    while (i < int(s.size()) && isPassedOver(s[size_t(i)]))
+        ++i;
+    if (i < int(s.size())) {
+        l.nameFirst = i;
+        l.fromName = flags(s[size_t(i)]) & kTakesFirst;
+    }
+    return l;
+}
+
+// For a spelling inside the name, the name has a character that takes the
+// term's first two characters, or one that takes the first followed by one
+// that takes the second; for an abbreviation, its first character takes the
+// first and a later one the second.
+bool Term::spellings(std::u16string_view s, int nameStart, Leads *l) const
+{
+    for (int i = 0; i < nameStart; ++i) {
+        if (!isPassedOver(s[size_t(i)])) {
+            l->fromText = flags(s[size_t(i)]) & kTakesFirst;
+            break;
+        }
+    }
+    if (l->nameFirst < 0)
+        return l->fromText;
+    if (readingFlags.empty() && s.find(text[0], size_t(l->nameFirst)) == std::u16string_view::npos)
+        return l->fromText; // no reading takes the first: only the character itself, which is not there
+    const int size = int(s.size());
+    const std::uint8_t first = flags(s[size_t(l->nameFirst)]);
+    std::uint8_t later = 0; // flags of the name's characters after the first
+    // kTakesBoth of a character, or kTakesSecond of one after one that takes the first.
+    std::uint8_t pairs = first & kTakesBoth;
+    std::uint8_t before = first;
+    const std::uint8_t *table = readingFlags.empty() ? nullptr : readingFlags.data();
+    for (int i = l->nameFirst + 1; i < size; ++i) {
+        const char16_t c = s[size_t(i)];
+        std::uint8_t f;
+        const unsigned offset = unsigned(c) - PinyinTable::kFirst;
+        if (table && offset <= unsigned(PinyinTable::kLast - PinyinTable::kFirst))
+            f = table[offset]; // the usual case: an ideograph of the pinyin table
+        else if (isPassedOver(c))
+            continue;
+        else
+            f = flags(c);
+        later |= f;
+        pairs |= (f & kTakesBoth) | ((before << 1) & f & kTakesSecond);
+        before = f;
+    }
+    const bool one = text.size() == 1;
+    l->inside = one ? ((first | later) & kTakesFirst) : pairs;
+    l->abbreviation = l->fromName && (one || (later & kTakesSecond));
+    return l->fromText || l->inside || l->abbreviation;
 }
 
 // Where a spelling started at @p begin ends: the index of the character that
@@ -306,25 +425,6 @@ int spellAnywhere(const Term &t, std::u16string_view s, int begin)
     return -1;
 }
 
-// Whether some spelling from @p begin on can start: a character that takes
-// the term's first two characters, or the first followed by one that takes
-// the second.
-bool maySpell(const Term &t, std::u16string_view s, int begin)
-{
-    const bool one = t.text.size() == 1;
-    bool afterFirst = false; // the character before took the first position
-    for (int i = begin; i < int(s.size()); ++i) {
-        const char16_t c = s[size_t(i)];
-        if (isPassedOver(c))
-            continue;
-        const std::uint8_t f = t.flags(c);
-        if ((afterFirst && (f & kTakesSecond)) || (f & kTakesBoth) || (one && (f & kTakesFirst)))
-            return true;
-        afterFirst = f & kTakesFirst;
-    }
-    return false;
-}
-
 // Where the term ends when each character from @p first on takes one of its
 // positions (itself or its initial), or -1.
 int initialsEnd(const Term &t, std::u16string_view s, int first)
@@ -347,7 +447,9 @@ int initialsEnd(const Term &t, std::u16string_view s, int first)
 // adds the characters taken to @p ranges if given.
 bool abbreviates(const Term &t, std::u16string_view s, int first, std::vector<SearchRange> *ranges)
 {
-    std::vector<SearchRange> taken{{first, 1}};
+    const size_t before = ranges ? ranges->size() : 0;
+    if (ranges)
+        ranges->push_back({first, 1});
     int p = 1;
     for (int i = first + 1; i < int(s.size()) && p < int(t.text.size()); ++i) {
         const char16_t c = s[size_t(i)];
@@ -355,13 +457,13 @@ bool abbreviates(const Term &t, std::u16string_view s, int first, std::vector<Se
             continue;
         ++p;
         if (ranges)
-            taken.push_back({i, 1});
+            ranges->push_back({i, 1});
     }
-    if (p < int(t.text.size()))
-        return false;
+    if (p == int(t.text.size()))
+        return true;
     if (ranges)
-        ranges->insert(ranges->end(), taken.begin(), taken.end());
-    return true;
+        ranges->resize(before);
+    return false;
 }
 
 // How the term matches the row, up to rank @p worst (None: all ranks); the
@@ -372,14 +474,17 @@ SearchRank matchTerm(const Term &t, const SearchRow &row, SearchRank worst, std:
     const int size = int(s.size());
     const int n = std::clamp(row.nameStart, 0, size);
     const int length = int(t.text.size());
+    const bool pinyin = t.spelled && !(row.group && t.fewLetters);
+    Term::Leads l = t.leads(s, n, pinyin);
+    const bool found = l.found != std::u16string_view::npos;
 
-    if (n > 0) {
+    if (n > 0 && (found || l.marketCode)) {
         const std::u16string_view code = s.substr(0, size_t(n - 1));
         const int drop = droppableZeros(code, row.market);
         int at = 0;
-        SearchRank best = compareCode(t.text, code, drop, &at);
+        SearchRank best = found ? compareCode(t.text, code, drop, &at) : SearchRank::None;
         int typedLength = length;
-        if (best != SearchRank::CodeEquals && t.hasMarketCode && isMarket(t.marketCode.market, row.market)) {
+        if (best != SearchRank::CodeEquals && l.marketCode && isMarket(t.marketCode.market, row.market)) {
             int qualifiedAt = 0;
             const SearchRank qualified = compareCode(t.marketCode.code, code, drop, &qualifiedAt);
             if (qualified < best) {
@@ -395,45 +500,34 @@ SearchRank matchTerm(const Term &t, const SearchRow &row, SearchRank worst, std:
         }
     }
 
-    const std::u16string_view name = s.substr(size_t(n));
-    if (startsWith(name, t.text)) {
+    if (found && s.compare(size_t(n), size_t(length), t.text) == 0) {
         if (ranges)
             ranges->push_back({n, length});
         return SearchRank::NameStarts;
     }
-    const bool pinyin = t.spelled && !(row.group && t.fewLetters);
-    int first = n;
-    while (first < size && isPassedOver(s[size_t(first)]))
-        ++first;
-    const bool fromName = pinyin && first < size && (t.flags(s[size_t(first)]) & kTakesFirst);
-    if (fromName) {
-        const int end = initialsEnd(t, s, first);
+    if (l.fromName) {
+        const int end = initialsEnd(t, s, l.nameFirst);
         if (end >= 0) {
             if (ranges)
-                addCharacters(s, first, end, ranges);
+                addCharacters(s, l.nameFirst, end, ranges);
             return SearchRank::NameStarts;
         }
     }
     if (worst < SearchRank::Contains)
         return SearchRank::None;
-    const size_t found = s.find(t.text);
-    if (found != std::u16string_view::npos) {
+    if (found) {
         if (ranges)
-            ranges->push_back({int(found), length});
+            ranges->push_back({int(l.found), length});
         return SearchRank::Contains;
     }
-    if (!pinyin || worst < SearchRank::SpelledFromStart)
+    if (worst < SearchRank::SpelledFromStart || !pinyin || !t.spellings(s, n, &l))
         return SearchRank::None;
 
-    int textFirst = 0;
-    while (textFirst < n && isPassedOver(s[size_t(textFirst)]))
-        ++textFirst;
-    const bool fromText = textFirst < n && (t.flags(s[size_t(textFirst)]) & kTakesFirst);
-    if (fromName || fromText) {
+    if (l.fromName || l.fromText) {
         // The name's start first, for the ranges: it is what a reader means.
-        int start = fromName ? n : 0;
-        int end = fromName ? spellFrom(t, s, n) : -1;
-        if (end < 0 && fromText) {
+        int start = n;
+        int end = l.fromName ? spellFrom(t, s, n) : -1;
+        if (end < 0 && l.fromText) {
             start = 0;
             end = spellFrom(t, s, 0);
         }
@@ -445,10 +539,11 @@ SearchRank matchTerm(const Term &t, const SearchRow &row, SearchRank worst, std:
     }
     if (worst < SearchRank::SpelledInside)
         return SearchRank::None;
-    if (maySpell(t, s, first) && spellAnywhere(t, s, first) >= 0) {
+    // For one or two characters the quick look has found the spelling itself.
+    if (l.inside && (length <= 2 || spellAnywhere(t, s, l.nameFirst) >= 0)) {
         if (ranges) {
             // The first start that spells the term, and its shortest spelling.
-            for (int start = first; start < size; ++start) {
+            for (int start = l.nameFirst; start < size; ++start) {
                 if (isPassedOver(s[size_t(start)]))
                     continue;
                 const int end = spellFrom(t, s, start);
@@ -462,7 +557,7 @@ SearchRank matchTerm(const Term &t, const SearchRow &row, SearchRank worst, std:
     }
     if (worst < SearchRank::Abbreviated)
         return SearchRank::None;
-    if (fromName && abbreviates(t, s, first, ranges))
+    if (l.abbreviation && ((length <= 2 && !ranges) || abbreviates(t, s, l.nameFirst, ranges)))
         return SearchRank::Abbreviated;
     return SearchRank::None;
 }
@@ -515,7 +610,8 @@ bool SearchQuery::Data::parseList(const QString &text)
         if (item.isEmpty())
             continue;
         const std::u16string f = foldedText(item);
-        if (std::any_of(f.begin(), f.end(), [](char16_t c) { return c == u' '; }) || !std::any_of(f.begin(), f.end(), isDigit))
+        if (std::any_of(f.begin(), f.end(), [](char16_t c) { return c == u' '; })
+            || !std::any_of(f.begin(), f.end(), isDigit))
             return false;
         parts.push_back(item);
     }
