@@ -21,10 +21,10 @@ dropped, the customary reading first:
 Simplified forms (kSimplifiedVariant, and kTraditionalVariant read the other
 way), for U+3400 to U+9FFF: a character folds to its first simplified form in
 that range, unless it is a simplified form itself (乾 stays, being both 干's
-traditional form and a character of its own; 國 becomes 国). A traditional
-character without readings takes those of its simplified form, which is what
-the search looks up; a simplified form without readings takes its traditional
-forms'.
+traditional form and a character of its own; 國 becomes 国). The search
+looks up the readings of the simplified form, so a traditional character is
+spelled as its simplified form is; a simplified form without readings takes
+those of its traditional forms.
 """
 import bz2
 import sys
@@ -131,11 +131,10 @@ def table(fields):
 
 
 def share_readings(per_char, fold):
-    """Gives a character without readings those of the characters it is folded with."""
+    """Gives a simplified form without readings those of its traditional forms."""
     for source, target in sorted(fold.items()):
-        for empty, full in ((target, source), (source, target)):
-            if FIRST <= empty <= LAST and empty not in per_char and full in per_char:
-                per_char[empty] = list(per_char[full])
+        if FIRST <= target <= LAST and target not in per_char and source in per_char:
+            per_char[target] = list(per_char[source])
 
 
 def fold_arrays(fold):

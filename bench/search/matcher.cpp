@@ -140,9 +140,8 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("count"), QStringLiteral("Instruments to generate."), QStringLiteral("n"),
                       QStringLiteral("200000")});
-    parser.addOption(
-        {QStringLiteral("rounds"), QStringLiteral("Passes per query and entry point."), QStringLiteral("n"),
-         QStringLiteral("7")});
+    parser.addOption({QStringLiteral("rounds"), QStringLiteral("Passes per query and entry point."),
+                      QStringLiteral("n"), QStringLiteral("7")});
     parser.addOption(
         {QStringLiteral("data"), QStringLiteral("Data file instead of a generated one."), QStringLiteral("file")});
     parser.addOption({QStringLiteral("query"), QStringLiteral("A query instead of the usual ones (repeatable)."),

@@ -53,9 +53,9 @@ struct MarkedRow
     {
         for (const QChar c : marked) {
             if (c == QLatin1Char('['))
-                ranges.push_back({text.size(), 0});
+                ranges.push_back({int(text.size()), 0});
             else if (c == QLatin1Char(']'))
-                ranges.back().length = text.size() - ranges.back().start;
+                ranges.back().length = int(text.size()) - ranges.back().start;
             else
                 text += c;
         }
@@ -72,19 +72,22 @@ QString marked(const QString &text, const std::vector<SearchRange> &ranges)
     return out;
 }
 
-// A row's text folded, kept alive for the SearchRow that views it.
+// A row's text folded, and the SearchRow that views it.
 struct FoldedRow
 {
     std::u16string folded;
     std::u16string market;
-    SearchRow row;
+    int nameStart;
+    bool group;
 
-    FoldedRow(const QString &text, const QString &marketKey, bool group)
+    FoldedRow(const QString &text, const QString &marketKey, bool isGroup)
+        : market(marketKey.toStdU16String())
+        , nameStart(SearchQuery::nameStart(text))
+        , group(isGroup)
     {
         TC::appendFolded(text, folded);
-        market = marketKey.toStdU16String();
-        row = SearchRow{folded, SearchQuery::nameStart(text), market, group};
     }
+    SearchRow row() const { return {folded, nameStart, market, group}; }
 };
 
 void addRow(const char *name, const char *query, const char *row, SearchRank rank, const char *market = "",
@@ -247,11 +250,11 @@ void SearchQueryTest::matchesRows()
     const MarkedRow expected(row);
     const FoldedRow folded(expected.text, market, group);
     const SearchQuery q(query);
-    const SearchMatch m = q.match(folded.row);
+    const SearchMatch m = q.match(folded.row());
     QCOMPARE(rankName(m.rank), rankName(rank));
     QCOMPARE(bool(m), rank != SearchRank::None);
-    QCOMPARE(m.nameLength, expected.text.size() - SearchQuery::nameStart(expected.text));
-    QCOMPARE(marked(expected.text, q.matchedRanges(folded.row)), row);
+    QCOMPARE(m.nameLength, int(expected.text.size()) - SearchQuery::nameStart(expected.text));
+    QCOMPARE(marked(expected.text, q.matchedRanges(folded.row())), row);
 
     // What the tree asks today: an instrument outside markets, found up to a spelling from the start.
     if (market.isEmpty() && !group)
@@ -264,7 +267,7 @@ void SearchQueryTest::foldingKeepsPositions()
     std::u16string folded;
     TC::appendFolded(text, folded);
     QCOMPARE(QString::fromStdU16String(folded), u("600036 招商银行etf 中国 "));
-    QCOMPARE(int(folded.size()), text.size());
+    QCOMPARE(int(folded.size()), int(text.size()));
 }
 
 void SearchQueryTest::codeLists_data()
@@ -329,18 +332,18 @@ void SearchQueryTest::codeLists()
     for (const auto &r : rows) {
         const QString text = u(r.text);
         const FoldedRow folded(text, QString::fromLatin1(r.market), false);
-        const SearchMatch m = q.match(folded.row);
+        const SearchMatch m = q.match(folded.row());
         std::vector<int> ofRow;
-        q.listItemsMatching(folded.row, &ofRow);
+        q.listItemsMatching(folded.row(), &ofRow);
         QCOMPARE(bool(m), !ofRow.empty());
         if (!m)
             continue;
         QCOMPARE(rankName(m.rank), rankName(SearchRank::CodeEquals));
         const QString code = text.section(QLatin1Char(' '), 0, 0);
         codes << code;
-        const std::vector<SearchRange> ranges = q.matchedRanges(folded.row);
+        const std::vector<SearchRange> ranges = q.matchedRanges(folded.row());
         QCOMPARE(int(ranges.size()), 1);
-        QCOMPARE(ranges[0].start + ranges[0].length, code.size());
+        QCOMPARE(ranges[0].start + ranges[0].length, int(code.size()));
         itemsFound.insert(itemsFound.end(), ofRow.begin(), ofRow.end());
     }
     QCOMPARE(codes, found);
@@ -419,9 +422,9 @@ void SearchQueryTest::narrowingKeepsEveryMatch()
             const SearchQuery wider(full.left(length - 1));
             const SearchQuery query(full.left(length));
             for (const FoldedRow &r : folded) {
-                if (!(r.row.group ? query.narrowsGroups(wider) : query.narrows(wider)) || !query.match(r.row))
+                if (!(r.group ? query.narrowsGroups(wider) : query.narrows(wider)) || !query.match(r.row()))
                     continue;
-                QVERIFY2(wider.match(r.row),
+                QVERIFY2(wider.match(r.row()),
                          qPrintable(
                              QStringLiteral("\"%1\" finds %2, \"%3\" did not")
                                  .arg(full.left(length), QString::fromStdU16String(r.folded), full.left(length - 1))));
