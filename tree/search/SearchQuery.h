@@ -91,15 +91,18 @@ struct SearchRange
  *
  * The text is folded (foldForSearch()) and trimmed of white space. White
  * space inside separates terms, which must all match. A text of at least two
- * items that each hold a digit, separated by line breaks, tabs or commas
- * (ASCII or full-width), is a list of codes instead: a row matches when its
- * code is one of the items.
+ * items separated by line breaks, tabs or commas (ASCII or full-width), each
+ * item one word holding a digit, is a list of codes instead: a row matches
+ * when its code is one of the items (also written with its market, as
+ * below), and listItemsMatching() tells which.
  *
  * A term matches a row in the ways SearchRank lists. A code may carry its
  * market as traders write it: "600000.SH", "SH600000" (SH, SZ, BJ or HK
  * before digits), "0700.HK" or any market key after a dot ("rb2505.SHFE"), or
- * nothing after the dot for any market; it then matches rows of that market
- * only. The leading zeros of a code in HK may be left out ("700" is 00700).
+ * nothing after the dot for any market; as a code it then finds rows of that
+ * market only (600000.SH: not 600000 in SZ), while the term as typed still
+ * matches as any other ("SH2505" is also the contract SH2505). The leading
+ * zeros of a code in HK may be left out ("700" is 00700).
  * A spelling takes, for each character of the name in turn, a non-empty
  * prefix of one of its readings (any reading of a polyphone, u also spelling
  * u-umlaut), or the character itself; letters and digits stand for
