@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "SearchSubjects.h"
 
-#include "SearchQuery.h"
+#include "search/SearchQuery.h"
 
 #include <CStyleSheetCenter.h>
 
@@ -75,8 +75,8 @@ void showLikeTheTree(QWidget *window, QTreeView *view)
 
 ModuleSubject::ModuleSubject()
 {
-    view = widget.findChild<QTreeView *>();
-    model = view->findChild<QStandardItemModel *>();
+    view = widget.view();
+    model = widget.model();
     showLikeTheTree(&widget, view);
 }
 

@@ -9,7 +9,7 @@
 // After each timed pass the counts are checked against an untimed one.
 //
 //   tcbench-searchmatcher [--count 200000] [--rounds 7] [--data instruments.json]
-#include "SearchQuery.h"
+#include "search/SearchQuery.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
