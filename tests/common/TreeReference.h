@@ -34,6 +34,7 @@ struct Node
     std::vector<Node *> children; // the child list; its entries whose parent is this node are the rows
     bool inModel = false; // changes of nodes outside the model reach no handler
     bool group = false; // made as a market of a build, a category, the contracts node or a section
+    QString market; // the market key a build's market stands for, or a section's name (its contracts' market)
 };
 
 /** What a history request would receive: markets and their checked contracts. */
@@ -104,6 +105,7 @@ public:
 
 private:
     bool isGroup(const Node *node) const;
+    static QString marketOf(const Node *node);
     Node *create(const QString &text, int state = 0);
     void appendUnder(Node *parent, Node *child);
     void appendTop(Node *node);

@@ -12,6 +12,15 @@ bool Tree::isGroup(const Node *node) const
     return node->group;
 }
 
+QString Tree::marketOf(const Node *node)
+{
+    for (const Node *at = node; at; at = at->parent) {
+        if (!at->market.isEmpty())
+            return at->market;
+    }
+    return QString();
+}
+
 std::vector<Node *> Tree::searchResults(const QString &text) const
 {
     std::vector<Node *> results;
@@ -21,7 +30,16 @@ std::vector<Node *> Tree::searchResults(const QString &text) const
     // The rows that match by themselves: a market or category found by its
     // name brings none of its rows.
     for (Node *node : nodes()) {
-        if (!isGroup(node) && query.matchesText(node->text))
+        if (isGroup(node))
+            continue;
+        std::u16string text;
+        TC::appendFolded(node->text, text);
+        const QString market = marketOf(node);
+        const TC::SearchRow row{text, TC::SearchQuery::nameStart(node->text),
+                                std::u16string_view(reinterpret_cast<const char16_t *>(market.utf16()),
+                                                    size_t(market.size())),
+                                false};
+        if (query.match(row))
             results.push_back(node);
     }
     return results;

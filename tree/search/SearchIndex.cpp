@@ -293,27 +293,16 @@ int SearchIndex::entryOf(const QStandardItem *item) const
     return -1;
 }
 
-quint32 SearchIndex::matchKey(const SearchQuery &query, int id) const
+SearchRow SearchIndex::row(int id) const
 {
     const Entry &e = m_entries[size_t(id)];
-    const std::u16string_view row = text(id);
-    if (!query.matches(row, e.nameStart))
-        return kNoMatch;
-    // How well it matches, best first: the code is the query, the code
-    // starts with it, the name does, the text holds it, a spelling.
-    const std::u16string &typed = query.folded();
-    const std::u16string_view code = e.nameStart > 0 ? row.substr(0, size_t(e.nameStart) - 1) : std::u16string_view();
-    const std::u16string_view name = row.substr(e.nameStart);
-    quint32 rank = 4;
-    if (!code.empty() && code == typed)
-        rank = 0;
-    else if (!code.empty() && code.substr(0, typed.size()) == typed)
-        rank = 1;
-    else if (name.substr(0, typed.size()) == typed)
-        rank = 2;
-    else if (row.find(typed) != std::u16string_view::npos)
-        rank = 3;
-    return rank << 16 | quint32(std::min<size_t>(name.size(), 0xFFFF));
+    return {text(id), e.nameStart, m_markets[e.market], e.group};
+}
+
+quint32 SearchIndex::matchKey(const SearchQuery &query, int id) const
+{
+    const SearchMatch match = query.match(row(id));
+    return match ? match.sortKey() : kNoMatch;
 }
 
 void SearchIndex::match(const SearchQuery &query, const std::vector<int> *among, std::vector<Match> &out) const
@@ -337,10 +326,8 @@ void SearchIndex::match(const SearchQuery &query, const std::vector<int> *among,
 QVector<QPoint> SearchIndex::matchedRanges(const SearchQuery &query, int id) const
 {
     QVector<QPoint> ranges;
-    const std::u16string_view row = text(id);
-    const size_t at = row.find(query.folded());
-    if (at != std::u16string_view::npos)
-        ranges.append(QPoint(int(at), int(query.folded().size())));
+    for (const SearchRange &range : query.matchedRanges(row(id)))
+        ranges.append(QPoint(range.start, range.length));
     return ranges;
 }
 

@@ -20,6 +20,7 @@ class QStandardItemModel;
 namespace TC {
 
 class SearchQuery;
+struct SearchRow;
 
 /**
  * The rows of the tree as the search reads them: one entry per row, in
@@ -121,6 +122,8 @@ public:
 
     // --- matching ------------------------------------------------------------------
 
+    /** Entry @p id as the matcher reads it. */
+    SearchRow row(int id) const;
     /** The matcher's sort key of @p query for entry @p id, or kNoMatch. */
     static constexpr quint32 kNoMatch = 0xFFFFFFFFu;
     quint32 matchKey(const SearchQuery &query, int id) const;

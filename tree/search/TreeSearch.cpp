@@ -325,9 +325,25 @@ void TreeSearch::refine()
         return;
     std::vector<int> among;
     if (!m_history.empty()) {
-        among.reserve(m_history.back().matches.size());
-        for (const SearchIndex::Match &m : m_history.back().matches)
-            among.push_back(m.entry);
+        // The wider query's matches; and every group when a short spelling
+        // grew long enough to find groups by their names.
+        const std::vector<SearchIndex::Match> &wider = m_history.back().matches;
+        among.reserve(wider.size());
+        if (m_query.narrowsGroups(m_history.back().query)) {
+            for (const SearchIndex::Match &m : wider)
+                among.push_back(m.entry);
+        } else {
+            const std::vector<int> &groups = m_index.groups();
+            size_t g = 0;
+            for (const SearchIndex::Match &m : wider) {
+                for (; g < groups.size() && groups[g] < m.entry; ++g)
+                    among.push_back(groups[g]);
+                if (g < groups.size() && groups[g] == m.entry)
+                    ++g;
+                among.push_back(m.entry);
+            }
+            among.insert(among.end(), groups.begin() + std::ptrdiff_t(g), groups.end());
+        }
     }
     std::vector<SearchIndex::Match> found;
     m_index.match(m_query, m_history.empty() ? nullptr : &among, found);
