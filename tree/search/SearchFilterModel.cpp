@@ -24,15 +24,6 @@ quint8 stateCode(const QStandardItem *item)
     return quint8(state >= 0 && state < 3 ? state : 3);
 }
 
-// Lists longer than this are ordered by a counting sort on the keys.
-constexpr size_t kCountingSortFrom = 8192;
-
-// A key's bucket for the counting sort: the rank, then the name's length up to 255.
-int bucketOf(quint32 key)
-{
-    return int(std::min<quint32>(key >> 16, 15)) * 256 + int(std::min<quint32>(key & 0xFFFF, 255));
-}
-
 } // namespace
 
 SearchFilterModel::SearchFilterModel(StockTreeModel *source, const SearchIndex *index, QObject *parent)
@@ -50,14 +41,14 @@ void SearchFilterModel::clearRows()
 {
     m_nodes.clear();
     m_nodeOfItem.clear();
-    m_nodes.push_back({nullptr, -1, -1, 0, false, {}, 0, false, {0, 0, 0, 0}, 0});
+    m_nodes.push_back({nullptr, -1, -1, 0, false, {}, {}, 0, 0, false, {0, 0, 0, 0}, 0});
     m_entries.assign(size_t(m_index->size()), 0);
     ++m_generation;
 }
 
 int SearchFilterModel::addNode(QStandardItem *item, int entry, int parent, int row, bool whole)
 {
-    m_nodes.push_back({item, entry, parent, row, whole, {}, 0, false, {0, 0, 0, 0}, 0});
+    m_nodes.push_back({item, entry, parent, row, whole, {}, {}, 0, 0, false, {0, 0, 0, 0}, 0});
     const int id = int(m_nodes.size()) - 1;
     if (item)
         m_nodeOfItem[item] = id;
@@ -68,6 +59,8 @@ int SearchFilterModel::addNode(QStandardItem *item, int entry, int parent, int r
 
 int SearchFilterModel::ensureNode(int entry)
 {
+    if (entry < 0)
+        return 0;
     // Without recursion: the chain of ancestors may be long.
     std::vector<int> missing;
     int node = 0;
@@ -81,6 +74,7 @@ int SearchFilterModel::ensureNode(int entry)
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
         m_nodes[size_t(node)].children.push_back({*it, 0});
+        ++m_nodes[size_t(node)].holders;
         node = addNode(m_index->entry(*it).item, *it, node, -1, false);
     }
     return node;
@@ -88,48 +82,99 @@ int SearchFilterModel::ensureNode(int entry)
 
 void SearchFilterModel::addMatches(const std::vector<SearchIndex::Match> &matches)
 {
+    // Matches of one parent come one after another: its node is looked up once.
+    int lastParent = -2;
+    int lastNode = 0;
     for (size_t k = 0; k < matches.size(); ++k) {
         const int entry = matches[k].entry;
+        const SearchIndex::Entry &e = m_index->entry(entry);
         m_entries[size_t(entry)] |= kMatch;
         // Matches come in the tree's order: one below this row comes next.
-        const bool matchBelow = k + 1 < matches.size() && matches[k + 1].entry < m_index->entry(entry).end;
+        const bool matchBelow = k + 1 < matches.size() && matches[k + 1].entry < e.end;
         if (matchBelow) {
             ensureNode(entry);
+            lastParent = -2;
             continue;
         }
-        const int parent = ensureNode(m_index->entry(entry).parent);
-        m_nodes[size_t(parent)].children.push_back(matches[k]);
+        if (e.parent != lastParent) {
+            lastParent = e.parent;
+            lastNode = ensureNode(e.parent);
+        }
+        Node &parent = m_nodes[size_t(lastNode)];
+        parent.children.push_back(matches[k]);
+        if (holds(matches[k]))
+            ++parent.holders;
     }
 }
 
 void SearchFilterModel::order(Node &node)
 {
     std::vector<SearchIndex::Match> &rows = node.children;
-    // Rows that hold rows first, in the tree's order; then the matches by key.
-    const auto holds = [this](const SearchIndex::Match &m) {
-        return (m_entries[size_t(m.entry)] & kNode) || m_index->hasChildren(m.entry) || m_index->entry(m.entry).group;
+    // Rows that hold rows first, in the tree's order; then the matches by
+    // orderOf(), equal ones in the tree's order.
+    auto leaves = rows.begin();
+    if (node.holders > 0)
+        leaves = std::stable_partition(rows.begin(), rows.end(), [this](const SearchIndex::Match &m) { return holds(m); });
+    const auto byOrder = [](const SearchIndex::Match &a, const SearchIndex::Match &b) {
+        return SearchIndex::orderOf(a.key) < SearchIndex::orderOf(b.key);
     };
-    const auto leaves = std::stable_partition(rows.begin(), rows.end(), holds);
-    const size_t first = size_t(leaves - rows.begin());
-    const size_t count = rows.size() - first;
-    if (count < 2)
-        return;
-    if (count < kCountingSortFrom) {
-        std::stable_sort(leaves, rows.end(), [](const SearchIndex::Match &a, const SearchIndex::Match &b) {
-            return a.key < b.key;
-        });
+    const size_t count = size_t(rows.end() - leaves);
+    const size_t wanted = size_t(m_rowsPerStep);
+    if (count <= 2 * wanted + 16) {
+        std::stable_sort(leaves, rows.end(), byOrder);
         return;
     }
-    // A stable counting sort: equal buckets keep the tree's order.
-    std::vector<int> starts(16 * 256 + 1, 0);
-    for (size_t i = first; i < rows.size(); ++i)
-        ++starts[size_t(bucketOf(rows[i].key)) + 1];
+    // Many: only the first rows are ordered now. The orders below the one
+    // that completes them, and as many of that one as it takes, in the
+    // tree's order; the others wait in the tree's order.
+    std::vector<int> perOrder(size_t(SearchIndex::kOrders), 0);
+    for (auto it = leaves; it != rows.end(); ++it)
+        ++perOrder[size_t(SearchIndex::orderOf(it->key))];
+    int last = 0;
+    size_t below = 0;
+    while (below + size_t(perOrder[size_t(last)]) < wanted) {
+        below += size_t(perOrder[size_t(last)]);
+        ++last;
+    }
+    size_t ofLast = wanted - below;
+    std::vector<SearchIndex::Match> first;
+    first.reserve(wanted);
+    node.rest.reserve(count - wanted);
+    for (auto it = leaves; it != rows.end(); ++it) {
+        const int order = SearchIndex::orderOf(it->key);
+        if (order < last || (order == last && ofLast > 0)) {
+            ofLast -= order == last ? 1 : 0;
+            first.push_back(*it);
+        } else {
+            node.rest.push_back(*it);
+        }
+    }
+    std::stable_sort(first.begin(), first.end(), byOrder);
+    rows.erase(leaves, rows.end());
+    rows.insert(rows.end(), first.begin(), first.end());
+}
+
+bool SearchFilterModel::holds(const SearchIndex::Match &row) const
+{
+    return (m_entries[size_t(row.entry)] & kNode) || m_index->hasChildren(row.entry) || m_index->entry(row.entry).group;
+}
+
+void SearchFilterModel::completeOrder(Node &node)
+{
+    if (node.rest.empty())
+        return;
+    // A stable counting sort: equal orders keep the tree's order.
+    std::vector<SearchIndex::Match> &rest = node.rest;
+    std::vector<int> starts(size_t(SearchIndex::kOrders) + 1, 0);
+    for (const SearchIndex::Match &m : rest)
+        ++starts[size_t(SearchIndex::orderOf(m.key)) + 1];
     for (size_t b = 1; b < starts.size(); ++b)
         starts[b] += starts[b - 1];
-    std::vector<SearchIndex::Match> sorted(count);
-    for (size_t i = first; i < rows.size(); ++i)
-        sorted[size_t(starts[size_t(bucketOf(rows[i].key))]++)] = rows[i];
-    std::copy(sorted.begin(), sorted.end(), leaves);
+    const size_t from = node.children.size();
+    node.children.resize(from + rest.size());
+    for (const SearchIndex::Match &m : rest)
+        node.children[from + size_t(starts[size_t(SearchIndex::orderOf(m.key))]++)] = m;
+    rest = std::vector<SearchIndex::Match>();
 }
 
 void SearchFilterModel::numberChildren(int node, int from)
@@ -257,6 +302,7 @@ void SearchFilterModel::topLevelAboutToBeRemoved(int first, int last)
             m_nodeOfItem.erase(node.item);
         node.item = nullptr;
         node.children = std::vector<SearchIndex::Match>();
+        node.rest = std::vector<SearchIndex::Match>();
         node.revealed = 0;
     }
     Node &root = m_nodes[0];
@@ -312,7 +358,7 @@ std::vector<QModelIndex> SearchFilterModel::revealEdges() const
     std::vector<QModelIndex> edges;
     for (size_t n = 0; n < m_nodes.size(); ++n) {
         const Node &node = m_nodes[n];
-        if (node.whole || (n > 0 && !node.item) || node.revealed <= 0 || node.revealed >= int(node.children.size()))
+        if (node.whole || (n > 0 && !node.item) || node.revealed <= 0 || node.revealed >= shownCount(node))
             continue;
         if (reachable(int(n)))
             edges.push_back(createIndex(node.revealed - 1, 0, quintptr(n)));
@@ -327,9 +373,11 @@ std::vector<QModelIndex> SearchFilterModel::revealMore(const QModelIndex &parent
     if (n < 0 || m_nodes[size_t(n)].whole || count <= 0)
         return holders;
     const int from = m_nodes[size_t(n)].revealed;
-    const int to = std::min(int(m_nodes[size_t(n)].children.size()), from + count);
+    const int to = std::min(shownCount(m_nodes[size_t(n)]), from + count);
     if (to <= from)
         return holders;
+    if (to > int(m_nodes[size_t(n)].children.size()))
+        completeOrder(m_nodes[size_t(n)]);
     beginInsertRows(parent, from, to - 1);
     m_nodes[size_t(n)].revealed = to;
     endInsertRows();
@@ -413,7 +461,7 @@ std::size_t SearchFilterModel::memoryBytes() const
 {
     size_t bytes = m_nodes.capacity() * sizeof(Node) + m_entries.capacity();
     for (const Node &node : m_nodes)
-        bytes += node.children.capacity() * sizeof(SearchIndex::Match);
+        bytes += (node.children.capacity() + node.rest.capacity()) * sizeof(SearchIndex::Match);
     // The hash: a node (key, value, next) per entry and a bucket per slot.
     bytes += m_nodeOfItem.size() * (2 * sizeof(void *) + sizeof(int)) + m_nodeOfItem.bucket_count() * sizeof(void *);
     return bytes;
@@ -507,7 +555,7 @@ Qt::ItemFlags SearchFilterModel::flags(const QModelIndex &index) const
 
 Qt::CheckState SearchFilterModel::stateOf(const Node &node)
 {
-    const int size = int(node.children.size());
+    const int size = shownCount(node);
     if (size > 0 && node.counts[Qt::Checked] == size)
         return Qt::Checked;
     if (node.counts[Qt::Checked] == 0 && node.counts[Qt::PartiallyChecked] == 0)
@@ -528,6 +576,7 @@ void SearchFilterModel::countStates(int node) const
     // counted children first, each once.
     std::vector<int> pending{node};
     for (size_t i = 0; i < pending.size(); ++i) {
+        // Rows that hold rows are among the ordered ones.
         for (const SearchIndex::Match &child : m_nodes[size_t(pending[i])].children) {
             if (!(m_entries[size_t(child.entry)] & kNode))
                 continue;
@@ -539,14 +588,16 @@ void SearchFilterModel::countStates(int node) const
     for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
         Node &n = m_nodes[size_t(*it)];
         std::fill(std::begin(n.counts), std::end(n.counts), 0);
-        for (const SearchIndex::Match &child : n.children) {
+        const auto count = [&](const SearchIndex::Match &child) {
             quint8 &bits = m_entries[size_t(child.entry)];
             QStandardItem *item = m_index->entry(child.entry).item;
             const int below = (bits & kNode) ? nodeOfItem(item) : -1;
             const quint8 code = below > 0 ? m_nodes[size_t(below)].state : stateCode(item);
             bits = quint8((bits & ~kStateBits) | code | kCounted);
             ++n.counts[code];
-        }
+        };
+        std::for_each(n.children.begin(), n.children.end(), count);
+        std::for_each(n.rest.begin(), n.rest.end(), count);
         n.state = quint8(stateOf(n));
         n.stateKnown = true;
     }
@@ -561,14 +612,17 @@ void SearchFilterModel::setShownRows(int node, Qt::CheckState state)
     while (!pending.empty()) {
         const int at = pending.back();
         pending.pop_back();
-        for (const SearchIndex::Match &child : m_nodes[size_t(at)].children) {
+        const auto take = [&](const SearchIndex::Match &child) {
             QStandardItem *item = m_index->entry(child.entry).item;
             const int below = (m_entries[size_t(child.entry)] & kNode) ? nodeOfItem(item) : -1;
             if (below > 0)
                 pending.push_back(below);
             else
                 rows.push_back(item);
-        }
+        };
+        const Node &n = m_nodes[size_t(at)];
+        std::for_each(n.children.begin(), n.children.end(), take);
+        std::for_each(n.rest.begin(), n.rest.end(), take);
     }
     std::vector<QPersistentModelIndex> others;
     m_source->changeTogether([&] {

@@ -105,8 +105,13 @@ private:
         int parent; // node of the parent row; -1 for the root
         int row; // its row under the parent, in this model
         bool whole; // shows the item's rows as they are
-        std::vector<SearchIndex::Match> children; // the shown rows, in order (not for whole nodes)
-        int revealed; // how many of them are rows of this model
+        // The shown rows (not for whole nodes): in order, then the rest of
+        // them in the tree's order, all after those, until rows are needed
+        // from there (completeOrder()).
+        std::vector<SearchIndex::Match> children;
+        std::vector<SearchIndex::Match> rest;
+        int holders; // shown rows that hold rows (they come first)
+        int revealed; // how many of the ordered ones are rows of this model
         // The check state of the shown rows: counts by state code, the state they give.
         bool stateKnown;
         int counts[4];
@@ -125,6 +130,9 @@ private:
     int ensureNode(int entry);
     void addMatches(const std::vector<SearchIndex::Match> &matches);
     void order(Node &node);
+    bool holds(const SearchIndex::Match &row) const;
+    void completeOrder(Node &node);
+    static int shownCount(const Node &node) { return int(node.children.size() + node.rest.size()); }
     void numberChildren(int node, int from);
     void revealTo(int entry);
     QModelIndex indexOfNode(int node) const;

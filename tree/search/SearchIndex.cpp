@@ -36,6 +36,7 @@ void SearchIndex::invalidate()
     m_nextTop = 0;
     m_path = std::vector<Step>();
     m_complete = false;
+    m_inTreeOrder = true;
 }
 
 quint16 SearchIndex::marketId(const QString &key)
@@ -168,6 +169,8 @@ void SearchIndex::topLevelInserted(const QStandardItemModel &model, int first, i
             invalidate();
         return;
     }
+    if (first < topLevelCount())
+        m_inTreeOrder = false;
     const int count = last - first + 1;
     m_topLevel.insert(m_topLevel.begin() + first, size_t(count), -1);
     for (int row = first; row <= last; ++row) {
@@ -305,14 +308,61 @@ quint32 SearchIndex::matchKey(const SearchQuery &query, int id) const
     return match ? match.sortKey() : kNoMatch;
 }
 
-void SearchIndex::match(const SearchQuery &query, const std::vector<int> *among, std::vector<Match> &out) const
+namespace {
+
+// Keeps the best instrument and the best group of what it is shown.
+class Best
 {
+public:
+    explicit Best(const SearchIndex &index)
+        : m_index(index)
+        , m_inOrder(index.inTreeOrder())
+    {}
+
+    void take(int entry, quint32 key, bool group)
+    {
+        const int kind = group ? 1 : 0;
+        const int order = SearchIndex::orderOf(key);
+        if (order < m_order[kind] || (order == m_order[kind] && !m_inOrder && earlier(entry, m_entry[kind]))) {
+            m_order[kind] = order;
+            m_entry[kind] = entry;
+        }
+    }
+    int best() const { return m_entry[0] >= 0 ? m_entry[0] : m_entry[1]; }
+
+private:
+    // Equal ones in the tree's order: the entries' own unless top-level rows
+    // came in between others.
+    bool earlier(int a, int b) const
+    {
+        const int rowA = m_index.topLevelRowOf(a);
+        const int rowB = m_index.topLevelRowOf(b);
+        return rowA != rowB ? rowA < rowB : a < b;
+    }
+
+    const SearchIndex &m_index;
+    const bool m_inOrder;
+    int m_order[2] = {SearchIndex::kOrders, SearchIndex::kOrders};
+    int m_entry[2] = {-1, -1};
+};
+
+} // namespace
+
+SearchIndex::Found SearchIndex::match(const SearchQuery &query, const std::vector<int> *among,
+                                      std::vector<Match> &out) const
+{
+    Found found;
+    Best best(*this);
     const auto test = [&](int id) {
-        if (!m_entries[size_t(id)].item)
+        const Entry &e = m_entries[size_t(id)];
+        if (!e.item)
             return;
         const quint32 key = matchKey(query, id);
-        if (key != kNoMatch)
-            out.push_back({id, key});
+        if (key == kNoMatch)
+            return;
+        out.push_back({id, key});
+        found.instruments += e.group ? 0 : 1;
+        best.take(id, key, e.group);
     };
     if (among) {
         for (int id : *among)
@@ -321,6 +371,23 @@ void SearchIndex::match(const SearchQuery &query, const std::vector<int> *among,
         for (int id = 0; id < size(); ++id)
             test(id);
     }
+    found.best = best.best();
+    return found;
+}
+
+SearchIndex::Found SearchIndex::summarize(const std::vector<Match> &matches) const
+{
+    Found found;
+    Best best(*this);
+    for (const Match &m : matches) {
+        const Entry &e = m_entries[size_t(m.entry)];
+        if (!e.item)
+            continue;
+        found.instruments += e.group ? 0 : 1;
+        best.take(m.entry, m.key, e.group);
+    }
+    found.best = best.best();
+    return found;
 }
 
 QVector<QPoint> SearchIndex::matchedRanges(const SearchQuery &query, int id) const

@@ -8,6 +8,7 @@
 #include <QtCore/QVector>
 #include <QtCore/QtGlobal>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -69,6 +70,24 @@ public:
         quint32 key;
     };
 
+    /**
+     * The order of matches of equal rank, by the name's length: the rank and
+     * the length up to 255 (longer names count as equally long), in 4096
+     * steps, smaller first.
+     */
+    static int orderOf(quint32 key)
+    {
+        return int(std::min<quint32>(key >> 16, 15)) * 256 + int(std::min<quint32>(key & 0xFFFF, 255));
+    }
+    static constexpr int kOrders = 16 * 256;
+
+    /** What match() found besides the matches. */
+    struct Found
+    {
+        int instruments = 0; // matches that are no groups
+        int best = -1; // the best match (orderOf(), then the tree's order), an instrument before a group
+    };
+
     explicit SearchIndex(RowFacts facts);
 
     /** Forgets every entry: the rows changed beyond following; build() starts over. */
@@ -109,6 +128,8 @@ public:
     int topLevelCount() const { return int(m_topLevel.size()); }
     /** The entry of top-level row @p row, or -1. */
     int topLevelEntry(int row) const { return row >= 0 && row < topLevelCount() ? m_topLevel[size_t(row)] : -1; }
+    /** Whether entries follow the tree's order (no top-level row was inserted before another since the build). */
+    bool inTreeOrder() const { return m_inTreeOrder; }
     /** The top-level row that entry @p id lies under. */
     int topLevelRowOf(int id) const;
     /** The entry of @p item, or -1. */
@@ -131,7 +152,9 @@ public:
      * Appends to @p out, ascending, the live entries that @p query matches:
      * of all entries, or of @p among (ascending) only.
      */
-    void match(const SearchQuery &query, const std::vector<int> *among, std::vector<Match> &out) const;
+    Found match(const SearchQuery &query, const std::vector<int> *among, std::vector<Match> &out) const;
+    /** What match() would say of @p matches (ascending). */
+    Found summarize(const std::vector<Match> &matches) const;
     /** The parts of entry @p id's text that @p query matched: x the start, y the length. */
     QVector<QPoint> matchedRanges(const SearchQuery &query, int id) const;
 
@@ -166,6 +189,7 @@ private:
     int m_nextTop = 0;
     std::vector<Step> m_path;
     bool m_complete = false;
+    bool m_inTreeOrder = true;
 };
 
 } // namespace TC

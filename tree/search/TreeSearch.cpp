@@ -345,9 +345,9 @@ void TreeSearch::refine()
             among.insert(among.end(), groups.begin() + std::ptrdiff_t(g), groups.end());
         }
     }
-    std::vector<SearchIndex::Match> found;
-    m_index.match(m_query, m_history.empty() ? nullptr : &among, found);
-    m_history.push_back({m_query, std::move(found)});
+    std::vector<SearchIndex::Match> matched;
+    const SearchIndex::Found found = m_index.match(m_query, m_history.empty() ? nullptr : &among, matched);
+    m_history.push_back({m_query, std::move(matched), found});
 }
 
 void TreeSearch::requery()
@@ -357,33 +357,16 @@ void TreeSearch::requery()
     showMatches();
 }
 
-void TreeSearch::findBest()
+void TreeSearch::takeFound()
 {
-    // Rank and the name's length (the key), then the tree's order; an
-    // instrument before a group.
-    const auto earlier = [this](int a, int b) {
-        const int rowA = m_index.topLevelRowOf(a);
-        const int rowB = m_index.topLevelRowOf(b);
-        return rowA != rowB ? rowA < rowB : a < b;
-    };
-    int count = 0;
-    int best[2] = {-1, -1};
-    quint32 bestKey[2] = {SearchIndex::kNoMatch, SearchIndex::kNoMatch};
-    for (const SearchIndex::Match &m : matches()) {
-        const int kind = m_index.entry(m.entry).group ? 1 : 0;
-        count += 1 - kind;
-        if (m.key < bestKey[kind] || (m.key == bestKey[kind] && earlier(m.entry, best[kind]))) {
-            best[kind] = m.entry;
-            bestKey[kind] = m.key;
-        }
-    }
-    m_best = best[0] >= 0 ? best[0] : best[1];
-    setCount(count);
+    const SearchIndex::Found found = m_history.empty() ? SearchIndex::Found() : m_history.back().found;
+    m_best = found.best;
+    setCount(found.instruments);
 }
 
 void TreeSearch::showMatches()
 {
-    findBest();
+    takeFound();
     m_filter->setRowsPerStep(rowsPerStep());
     m_filter->show(m_query, matches(), m_best);
     setViewModel(m_filter);
@@ -426,30 +409,23 @@ void TreeSearch::revealNearViewport()
     m_revealing = true;
     const OwnChange own(*this);
     const int height = m_view->viewport()->height();
-    // A parent's last shown row within a screen of the viewport shows more;
-    // rows shown above the viewport leave its rows where they are.
-    for (int round = 0; round < 256; ++round) {
-        const QPersistentModelIndex top(m_view->indexAt(QPoint(0, 0)));
-        const int topOffset = top.isValid() ? m_view->visualRect(top).top() : 0;
+    // A parent's last shown row in the viewport, or less than a screen below
+    // it, shows more: scrolling down meets rows it has not shown yet before
+    // it meets the rows after them. One above the viewport waits until the
+    // user comes back to it, so that nothing moves where the user looks.
+    for (int round = 0; round < 64; ++round) {
         bool revealed = false;
-        bool above = false;
         for (const QModelIndex &edge : m_filter->revealEdges()) {
             const QRect rect = m_view->visualRect(edge);
-            if (rect.isEmpty() || rect.top() > 2 * height || rect.bottom() < -height)
+            if (rect.isEmpty() || rect.bottom() < 0 || rect.top() > 2 * height)
                 continue;
             for (const QModelIndex &holder : m_filter->revealMore(edge.parent(), rowsPerStep()))
                 m_view->expand(holder);
             revealed = true;
-            above = rect.bottom() < 0;
             break; // the edges moved: taken again
         }
         if (!revealed)
             break;
-        if (above && top.isValid()) {
-            m_view->scrollTo(top, QAbstractItemView::PositionAtTop);
-            if (m_view->verticalScrollMode() == QAbstractItemView::ScrollPerPixel)
-                m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() - topOffset);
-        }
     }
     m_revealing = false;
 }
@@ -482,7 +458,8 @@ std::vector<QStandardItem *> TreeSearch::rankedItems(int maximum) const
     for (const SearchIndex::Match &m : matches()) {
         const SearchIndex::Entry &e = m_index.entry(m.entry);
         if (e.item && !e.group)
-            ranked.push_back({quint64(m.key) << 32 | quint32(m_index.topLevelRowOf(m.entry)), m.entry});
+            ranked.push_back(
+                {quint64(SearchIndex::orderOf(m.key)) << 32 | quint32(m_index.topLevelRowOf(m.entry)), m.entry});
     }
     const size_t wanted = maximum < 0 ? ranked.size() : std::min(ranked.size(), size_t(maximum));
     std::partial_sort(ranked.begin(), ranked.begin() + std::ptrdiff_t(wanted), ranked.end());
@@ -611,12 +588,14 @@ void TreeSearch::sourceRowsInserted(const QModelIndex &parent, int first, int la
         fresh.push_back(id);
     std::vector<SearchIndex::Match> found;
     m_index.match(m_query, &fresh, found);
-    Level current{m_query, matches()};
+    Level current{m_query, matches(), {}};
     current.matches.insert(current.matches.end(), found.begin(), found.end());
+    current.found = m_index.summarize(current.matches);
     m_history.clear();
     m_history.push_back(std::move(current));
+    // The current row stays where it is.
     const int best = m_best;
-    findBest();
+    takeFound();
     m_best = best >= 0 && m_index.isAlive(best) ? best : m_best;
     m_filter->topLevelInserted(first, last, found);
     expandShown(m_filter->rowsToExpand());
@@ -637,15 +616,16 @@ void TreeSearch::sourceRowsAboutToBeRemoved(const QModelIndex &parent, int first
     if (!isOn() || !m_index.isComplete())
         return;
     // The matches of the rows that go leave the count.
-    Level current{m_query, {}};
+    Level current{m_query, {}, {}};
     for (const SearchIndex::Match &m : matches()) {
         if (m_index.isAlive(m.entry))
             current.matches.push_back(m);
     }
+    current.found = m_index.summarize(current.matches);
     m_history.clear();
     m_history.push_back(std::move(current));
     const int best = m_best;
-    findBest();
+    takeFound();
     if (best >= 0 && m_index.isAlive(best))
         m_best = best;
     queueAnnouncement();

@@ -104,6 +104,7 @@ private:
     {
         SearchQuery query;
         std::vector<SearchIndex::Match> matches;
+        SearchIndex::Found found;
     };
     // Sets inside it are the search's own, not the user's picks.
     struct OwnChange
@@ -132,7 +133,7 @@ private:
     void refine();
     void requery();
     void showMatches();
-    void findBest();
+    void takeFound();
     void afterShow();
     void expandShown(const std::vector<QModelIndex> &rows);
     void revealNearViewport();

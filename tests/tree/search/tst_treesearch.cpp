@@ -24,7 +24,8 @@
 #endif
 #endif
 #ifdef TC_TEST_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator keeps the heap: its count of bytes in use.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include <functional>
