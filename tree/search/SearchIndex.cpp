@@ -26,6 +26,7 @@ SearchIndex::SearchIndex(RowFacts facts)
 void SearchIndex::invalidate()
 {
     m_entries = std::vector<Entry>();
+    m_signatures = std::vector<quint64>();
     m_text = std::u16string();
     m_deadText = 0;
     m_markets.assign(1, std::u16string());
@@ -52,8 +53,9 @@ quint16 SearchIndex::marketId(const QString &key)
     return quint16(m_markets.size() - 1);
 }
 
-void SearchIndex::setText(Entry &e, const QString &text)
+void SearchIndex::setText(int id, const QString &text)
 {
+    Entry &e = m_entries[size_t(id)];
     // A text longer than an entry can tell is searched in its first part.
     const int length = std::min(int(text.size()), 0xFFFF);
     e.text = quint32(m_text.size());
@@ -61,6 +63,7 @@ void SearchIndex::setText(Entry &e, const QString &text)
     const int nameStart = SearchQuery::nameStart(text);
     e.nameStart = quint16(nameStart <= length ? nameStart : 0);
     appendFolded(length == int(text.size()) ? text : text.left(length), m_text);
+    m_signatures[size_t(id)] = SearchQuery::rowSignature(this->text(id));
 }
 
 int SearchIndex::add(QStandardItem *item, int parent, int row, quint16 parentMarket)
@@ -74,7 +77,8 @@ int SearchIndex::add(QStandardItem *item, int parent, int row, quint16 parentMar
             market = marketId(key);
     }
     m_entries.push_back({item, parent, row, id + 1, 0, 0, 0, market, group});
-    setText(m_entries.back(), item->text());
+    m_signatures.push_back(0);
+    setText(id, item->text());
     if (group)
         m_groups.push_back(id);
     return id;
@@ -227,9 +231,8 @@ int SearchIndex::textChanged(const QStandardItem *item)
     const int id = entryOf(item);
     if (id < 0)
         return -1;
-    Entry &e = m_entries[size_t(id)];
-    m_deadText += e.length;
-    setText(e, item->text());
+    m_deadText += m_entries[size_t(id)].length;
+    setText(id, item->text());
     if (m_deadText > m_text.size() / 2 && m_deadText > 4096)
         compactText();
     return id;
@@ -354,6 +357,8 @@ SearchIndex::Found SearchIndex::match(const SearchQuery &query, const std::vecto
     Found found;
     Best best(*this);
     const auto test = [&](int id) {
+        if (!query.mayMatch(m_signatures[size_t(id)]))
+            return;
         const Entry &e = m_entries[size_t(id)];
         if (!e.item)
             return;
@@ -403,7 +408,8 @@ std::size_t SearchIndex::memoryBytes() const
     size_t markets = 0;
     for (const std::u16string &key : m_markets)
         markets += sizeof(key) + key.capacity() * sizeof(char16_t);
-    return m_entries.capacity() * sizeof(Entry) + m_text.capacity() * sizeof(char16_t)
+    return m_entries.capacity() * sizeof(Entry) + m_signatures.capacity() * sizeof(quint64)
+        + m_text.capacity() * sizeof(char16_t)
         + m_topLevel.capacity() * sizeof(int) + (m_groups.capacity() + m_parents.capacity()) * sizeof(int) + markets
         + m_path.capacity() * sizeof(Step);
 }

@@ -163,13 +163,14 @@ public:
 
 private:
     int add(QStandardItem *item, int parent, int row, quint16 parentMarket);
-    void setText(Entry &e, const QString &text);
+    void setText(int id, const QString &text);
     quint16 marketId(const QString &key);
     void indexSubtree(QStandardItem *top, int row);
     void compactText();
 
     RowFacts m_facts;
     std::vector<Entry> m_entries;
+    std::vector<quint64> m_signatures; // SearchQuery::rowSignature() by entry
     std::u16string m_text;
     std::size_t m_deadText = 0; // units of the buffer no entry uses any more
     std::vector<std::u16string> m_markets{std::u16string()};

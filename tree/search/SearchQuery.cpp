@@ -43,6 +43,17 @@ inline bool isPassedOver(char16_t c)
     return !isLetter(c) && !isDigit(c) && !isIdeograph(c);
 }
 
+// A character's bit in a row's signature: one each for the letters and
+// digits, the other characters spread over the rest.
+quint64 signatureBit(char16_t c)
+{
+    if (c >= u'a' && c <= u'z')
+        return quint64(1) << (c - u'a');
+    if (c >= u'0' && c <= u'9')
+        return quint64(1) << (26 + c - u'0');
+    return quint64(1) << (36 + (quint32(c) * 2654435761u >> 16) % 28);
+}
+
 // A reading's letter against a typed one: u-umlaut (v) is also typed as u.
 bool sameLetter(char reading, char16_t typed)
 {
@@ -582,6 +593,8 @@ struct SearchQuery::Data
 {
     std::u16string folded;
     std::vector<Term> terms;
+    // For mayMatch(): per term, the signature bits of which a row needs one.
+    std::vector<quint64> needs;
 
     // A code list: the items as typed, and each code an item stands for (a
     // view into codes) with the market it is meant in (empty for any).
@@ -713,8 +726,43 @@ SearchQuery::SearchQuery(const QString &text)
         }
         if (data->terms.empty())
             return;
+        for (const Term &t : data->terms) {
+            quint64 need = signatureBit(t.text[0]);
+            if (t.hasMarketCode && !t.marketCode.code.empty())
+                need |= signatureBit(t.marketCode.code[0]);
+            data->needs.push_back(need);
+        }
     }
     d = std::move(data);
+}
+
+quint64 SearchQuery::rowSignature(std::u16string_view row)
+{
+    quint64 signature = 0;
+    for (const char16_t c : row) {
+        signature |= signatureBit(c);
+        const std::uint16_t *ids = nullptr;
+        const int count = PinyinTable::readings(c, &ids);
+        for (int k = 0; k < count; ++k) {
+            const char initial = PinyinTable::syllable(ids[k]).text[0];
+            signature |= signatureBit(char16_t(initial));
+            // A typed u spells u-umlaut too.
+            if (initial == 'v')
+                signature |= signatureBit(u'u');
+        }
+    }
+    return signature;
+}
+
+bool SearchQuery::mayMatch(quint64 signature) const
+{
+    if (!d)
+        return false;
+    for (const quint64 need : d->needs) {
+        if (!(signature & need))
+            return false;
+    }
+    return true;
 }
 
 const std::u16string &SearchQuery::folded() const
