@@ -345,6 +345,8 @@ void heartbeat(int count)
         }
         const Step &step = steps[next++];
         keys.add(timed([&] { module.widget.setSearchText(step.text); }), step.text);
+        if (verbose)
+            std::fprintf(stderr, "\"%s\": %.2f ms\n", step.text.toUtf8().constData(), keys.ms.back());
     });
     last = clock.nsecsElapsed();
     beat.start();
@@ -392,12 +394,15 @@ int main(int argc, char **argv)
         peerQueries = parser.value(QStringLiteral("peer-queries")).split(QLatin1Char(','));
     if (parser.isSet(QStringLiteral("queries")))
         typedQueries = parser.value(QStringLiteral("queries")).split(QLatin1Char(','));
-    const int count = parser.value(QStringLiteral("count")).toInt();
+    int count = parser.value(QStringLiteral("count")).toInt();
     const int rounds = std::max(1, parser.value(QStringLiteral("rounds")).toInt());
 
     QTemporaryDir dir;
     if (!loadData(parser.value(QStringLiteral("data")), count, dir))
         return 2;
+    count = 0;
+    for (const auto &list : CSingletonT<CMarketDataStore>::instance()->instrumentLists())
+        count += int(list.second.size());
 
     if (parser.isSet(QStringLiteral("heartbeat"))) {
         heartbeat(count);

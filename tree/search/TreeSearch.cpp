@@ -135,8 +135,9 @@ void TreeSearch::setViewModel(QAbstractItemModel *model)
         connect(m_selection, &QItemSelectionModel::selectionChanged, this, &TreeSearch::selectionActivity);
     } else {
         // The rows of the old model leave the selection model first: it
-        // keeps its indexes as they are when given another model.
-        m_selection->clear();
+        // keeps its indexes as they are when given another model. Quietly:
+        // no receiver runs while the view is between models.
+        m_selection->reset();
         m_view->setModel(model);
         m_selection->setModel(model);
         m_view->setSelectionModel(m_selection);
