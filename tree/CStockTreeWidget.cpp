@@ -101,6 +101,19 @@ EStockListFilterType CStockTreeWidget::setFilterID(EStockListFilterType filter)
     return previous;
 }
 
+bool CStockTreeWidget::showInstruments() const
+{
+    return d->m_showInstruments;
+}
+
+void CStockTreeWidget::setShowInstruments(bool show)
+{
+    if (d->m_showInstruments == show)
+        return;
+    d->m_showInstruments = show;
+    reload();
+}
+
 void CStockTreeWidget::slotItemClicked(QModelIndex)
 {
     emit sigItemClicked();

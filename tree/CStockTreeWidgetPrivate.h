@@ -39,8 +39,8 @@ public:
     QStandardItemModel *m_model = nullptr;
     /** The filter of the next build. */
     EStockListFilterType m_filterType = eFilterAll;
-    /** Whether builds make instrument rows. */
-    const bool m_showInstruments;
+    /** Whether builds make instrument rows; setShowInstruments() changes it. */
+    bool m_showInstruments;
     /** Find as you type; made by the constructor once the view exists. */
     std::unique_ptr<TreeSearch> m_search;
 };

@@ -52,7 +52,10 @@ void CStockTreeWidget::showModel()
 
 void CStockTreeWidget::setSearchText(const QString &text)
 {
+    const bool changed = text != d->m_search->text();
     d->m_search->setText(text, d->m_model);
+    if (changed)
+        emit sigSearchTextChanged(text);
 }
 
 QString CStockTreeWidget::searchText() const
