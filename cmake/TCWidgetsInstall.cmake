@@ -49,6 +49,7 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/"
     COMPONENT Development
     FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
 install(FILES "${PROJECT_BINARY_DIR}/include/tcwidgets_version.h"
+    "${PROJECT_BINARY_DIR}/include/tcwidgets_export.h"
     DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tcwidgets${TC_QT_SUFFIX}"
     COMPONENT Development)
 # Helpers inside the host layer: their classes are not exported and no
