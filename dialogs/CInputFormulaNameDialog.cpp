@@ -81,6 +81,10 @@ CInputFormulaNameDialog::CInputFormulaNameDialog(QString title, QString text, QW
     setMinimumSize(250, 150);
 }
 
+CInputFormulaNameDialog::CInputFormulaNameDialog(QWidget *parent)
+    : CInputFormulaNameDialog(QString(), QString(), parent)
+{}
+
 CInputFormulaNameDialog::~CInputFormulaNameDialog() = default;
 
 QString CInputFormulaNameDialog::getText()
