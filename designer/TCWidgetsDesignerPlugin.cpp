@@ -151,38 +151,32 @@ TCWidgetsDesignerPlugin::TCWidgetsDesignerPlugin(QObject *parent)
     : QObject(parent)
 {
     m_widgets.push_back(std::make_unique<DesignerWidget>(DesignerWidget::Description{
-        QStringLiteral("TC::CStockTreeWidget"),
-        QStringLiteral("CStockTreeWidget.h"),
+        QStringLiteral("TC::CStockTreeWidget"), QStringLiteral("CStockTreeWidget.h"),
         QStringLiteral("Checkable tree of markets, categories and instruments"),
         QStringLiteral("A checkable tree of markets, instrument categories and instruments, built from "
                        "the host's instrument lists when it is constructed and by reload(). Connect a line "
                        "edit's textChanged(QString) to setSearchText(QString) for find as you type; "
                        "showInstruments off shows market and category rows only. The host loads its "
                        "instrument data before the tree is built: in Designer the tree is empty."),
-        widgetXml(QStringLiteral("TC::CStockTreeWidget"), QStringLiteral("stockTree"), 240, 320),
-        drawTree,
+        widgetXml(QStringLiteral("TC::CStockTreeWidget"), QStringLiteral("stockTree"), 240, 320), drawTree,
         [](QWidget *parent, bool) -> QWidget * { return new CStockTreeWidget(parent); }}));
     m_widgets.push_back(std::make_unique<DesignerWidget>(DesignerWidget::Description{
-        QStringLiteral("TC::CScrollDragListWidget"),
-        QStringLiteral("CScrollDragListWidget.h"),
+        QStringLiteral("TC::CScrollDragListWidget"), QStringLiteral("CScrollDragListWidget.h"),
         QStringLiteral("Drag-and-drop list beside a scroll bar"),
         QStringLiteral("The toolkit's drag-and-drop list beside a vertical scroll bar that appears when "
                        "the entries are taller than the panel. Fill it in code through "
                        "getDragListWidget()."),
-        widgetXml(QStringLiteral("TC::CScrollDragListWidget"), QStringLiteral("dragList"), 200, 240),
-        drawDragList,
+        widgetXml(QStringLiteral("TC::CScrollDragListWidget"), QStringLiteral("dragList"), 200, 240), drawDragList,
         [](QWidget *parent, bool) -> QWidget * { return new CScrollDragListWidget(parent); }}));
     m_widgets.push_back(std::make_unique<DesignerWidget>(DesignerWidget::Description{
-        QStringLiteral("TC::CInputFormulaNameDialog"),
-        QStringLiteral("CInputFormulaNameDialog.h"),
+        QStringLiteral("TC::CInputFormulaNameDialog"), QStringLiteral("CInputFormulaNameDialog.h"),
         QStringLiteral("Modal dialog asking for a formula name"),
         QStringLiteral("A modal dialog that asks for a formula name and refuses, while the user types, "
                        "names of more than 100 characters or with characters other than letters, digits, "
                        "underscores and Chinese characters. On a form it is a dialog the form owns: run "
                        "it with exec() and read getText(). Designer shows it in place as a preview."),
         widgetXml(QStringLiteral("TC::CInputFormulaNameDialog"), QStringLiteral("formulaNameDialog"), 250, 150),
-        drawDialog,
-        [](QWidget *parent, bool inFormEditor) -> QWidget * {
+        drawDialog, [](QWidget *parent, bool inFormEditor) -> QWidget * {
             auto *dialog = new CInputFormulaNameDialog(parent);
             // On Designer's form a window would open beside the form; shown
             // in place, it can be placed and previewed. Elsewhere (QUiLoader)

@@ -84,8 +84,9 @@ void DesignerPluginTest::offersTheThreeWidgets()
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(domClass, w->name());
     }
-    QCOMPARE(names, QStringList({QStringLiteral("TC::CStockTreeWidget"), QStringLiteral("TC::CScrollDragListWidget"),
-                                 QStringLiteral("TC::CInputFormulaNameDialog")}));
+    QCOMPARE(names,
+             QStringList({QStringLiteral("TC::CStockTreeWidget"), QStringLiteral("TC::CScrollDragListWidget"),
+                          QStringLiteral("TC::CInputFormulaNameDialog")}));
 }
 
 void DesignerPluginTest::createsEachWidget_data()
