@@ -67,7 +67,9 @@ foreach(area IN LISTS TC_HOST_HEADER_DIRS)
     install(DIRECTORY "${PROJECT_SOURCE_DIR}/host/${area}/"
         DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tchost${TC_QT_SUFFIX}"
         COMPONENT Development
-        FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE ${_tc_host_excludes})
+        FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE ${_tc_host_excludes}
+        # The toolkit's style-sheet images are compiled into the library.
+        PATTERN "images" EXCLUDE)
 endforeach()
 
 # tchost's SimpleIni is a private dependency of a shared library, so the
