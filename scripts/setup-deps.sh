@@ -14,7 +14,9 @@
 #          LLVM's symbolizer, so that sanitizer and fuzzer reports name
 #          functions; abigail-tools (ABI check) and clang-format (format check)
 #   debs   demo + Qt 6 and both Qt majors' Designer development files (the
-#          Designer plugin), debhelper, dpkg-dev, fakeroot and lintian
+#          Designer plugin; Qt 6's CMake packages of Designer and QUiLoader
+#          also want libqt6opengl6-dev), debhelper, dpkg-dev, fakeroot and
+#          lintian
 #          (scripts/build-debs.sh)
 #   bench  demo + valgrind (instruction counts)
 #   plot   gnuplot (docs/benchmarks.png)
@@ -26,7 +28,7 @@ declare -A packages=(
     [demo]="cmake g++ make pkg-config qtbase5-dev libsimpleini-dev fonts-wqy-microhei python3 unicode-data"
     [tests]="xvfb xauth"
     [ci]="clang libclang-rt-dev llvm abigail-tools clang-format"
-    [debs]="qt6-base-dev qttools5-dev qt6-tools-dev debhelper dpkg-dev fakeroot lintian"
+    [debs]="qt6-base-dev qttools5-dev qt6-tools-dev libqt6opengl6-dev debhelper dpkg-dev fakeroot lintian"
     [bench]="valgrind"
     [plot]="gnuplot-nox"
     [docs]="doxygen"
