@@ -7,7 +7,7 @@
 #
 # Installed layout under the prefix (Qt 5 build):
 #   include/tcwidgets/   the module's public headers (include/)
-#   include/tchost/      the host layer's headers (host/contract/*, host/standin)
+#   include/tchost/      the host layer's headers (host/contract/*, host/standin/*)
 #   lib/                 libtcwidgets.so.1.0.0, libtchost.so.1.0.0 and their links
 #   lib/cmake/TCWidgets/ the package
 #   lib/pkgconfig/       tcwidgets.pc, tchost.pc

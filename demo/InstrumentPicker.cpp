@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "InstrumentPicker.h"
 
-#include "SearchQuery.h"
+#include "search/SearchQuery.h"
 
 #include <CInstrumentDetail.h>
 #include <StockListQuery.h>

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Renders the toolkit's style-sheet images (check box marks, arrows) as PNG
 files at 1x and 2x ("name@2x.png"), one set per theme, into
-host/contract/toolkit/images. PNG rather than SVG: Qt loads PNG without an image-format
+host/standin/toolkit/images. PNG rather than SVG: Qt loads PNG without an image-format
 plugin, under Qt 5 and Qt 6 alike, and picks the @2x file on a 2x screen.
 
 The colours must match CUiResource::color() of the same theme; the tree's
@@ -112,7 +112,7 @@ def arrow_layers(t, direction):
 
 def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "host", "contract", "toolkit", "images")
+        os.path.dirname(os.path.abspath(__file__)), "..", "host", "standin", "toolkit", "images")
     os.makedirs(out_dir, exist_ok=True)
     for theme, t in THEMES.items():
         images = {}

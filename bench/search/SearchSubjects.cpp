@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "SearchSubjects.h"
 
-#include "SearchQuery.h"
+#include "search/SearchQuery.h"
 
 #include <CStyleSheetCenter.h>
 

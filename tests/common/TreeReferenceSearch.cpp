@@ -3,7 +3,7 @@
 // The reference's idea of the tree's search: which rows a query shows.
 #include "TreeReference.h"
 
-#include "SearchQuery.h"
+#include "search/SearchQuery.h"
 
 namespace TreeReference {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TCWidgets authors
 // SPDX-License-Identifier: MIT
 // The search's matcher on its own: which row texts a typed query finds.
-#include "SearchQuery.h"
+#include "search/SearchQuery.h"
 
 #include <QtTest/QtTest>
 
