@@ -57,7 +57,6 @@ int main(int argc, char *argv[])
     auto *layout = new QVBoxLayout(&window);
     auto *field = new QLineEdit(&window);
     field->setPlaceholderText(QStringLiteral("Code, name or pinyin initials"));
-    field->setClearButtonEnabled(true);
     auto *tree = new TC::CStockTreeWidget(&window);
     auto *count = new QLabel(QStringLiteral("Type to search"), &window);
     layout->addWidget(field);
