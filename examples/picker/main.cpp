@@ -30,9 +30,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("The instrument data file."),
-                                  QStringLiteral("FILE"),
-                                  QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("instruments.json")));
+    const QCommandLineOption data(
+        QStringLiteral("data"), QStringLiteral("The instrument data file."), QStringLiteral("FILE"),
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("instruments.json")));
     const QCommandLineOption search(QStringLiteral("search"), QStringLiteral("Text to search for at start."),
                                     QStringLiteral("TEXT"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
