@@ -14,7 +14,6 @@
 # Usage: scripts/build-debs.sh [out-dir]   (default build-debs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 out=${1:-build-debs}
 jobs=${JOBS:-$(nproc)}
 
@@ -104,8 +103,9 @@ for major in 5 6; do
     echo "== Qt $major: the Designer plugin"
     designer_dir="$($qmake -query QT_INSTALL_PLUGINS)/designer"
     file=$(dpkg -L "$plugin" | grep '\.so$' || true)
-    [ -n "$file" ] && [ "$(dirname "$file")" = "$designer_dir" ] \
-        || fail "$plugin installs '$file', not into $designer_dir"
+    if [ -z "$file" ] || [ "$(dirname "$file")" != "$designer_dir" ]; then
+        fail "$plugin installs '$file', not into $designer_dir"
+    fi
     if ldd "$file" | grep "not found" >&2; then
         fail "$file does not find its libraries"
     fi
