@@ -7,6 +7,7 @@
 // one function, so the code that uses them reads the same for both majors.
 // Private to the build: not installed.
 
+#include <QtCore/QLibraryInfo>
 #include <QtCore/QPoint>
 #include <QtCore/QStringList>
 #include <QtCore/QTextStream>
@@ -43,6 +44,16 @@ inline QStringList fontFamilies(QFontDatabase::WritingSystem system)
     return QFontDatabase::families(system);
 #else
     return QFontDatabase().families(system);
+#endif
+}
+
+// Qt's own folder of translation catalogs.
+inline QString qtTranslationsPath()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
 #endif
 }
 

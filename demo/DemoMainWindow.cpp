@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "DemoMainWindow.h"
 
+#include "DemoTranslations.h"
+
 #include "ElidedLabel.h"
 #include "FormulaNameLauncher.h"
 #include "IntegratorPage.h"
@@ -11,6 +13,8 @@
 #include <CUiResource.h>
 
 #include <QAction>
+#include <QtCore/QEvent>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStatusBar>
@@ -78,14 +82,14 @@ DemoMainWindow::DemoMainWindow(LoadLater, QWidget *parent)
     createFrame();
     m_loading = new QWidget;
     m_loading->setObjectName(QStringLiteral("loadingPanel"));
-    m_loadingText = new QLabel(QStringLiteral("正在启动…"));
+    m_loadingText = new QLabel(tr("正在启动…"));
     m_loadingText->setObjectName(QStringLiteral("loadingText"));
     m_loadingText->setAlignment(Qt::AlignCenter);
     auto *layout = new QVBoxLayout(m_loading);
     layout->addStretch(1);
     layout->addWidget(m_loadingText);
     layout->addStretch(1);
-    m_pages->insertTab(ePickerPage, m_loading, QStringLiteral("选择品种"));
+    m_pages->insertTab(ePickerPage, m_loading, tr("选择品种"));
     m_pages->setCurrentIndex(ePickerPage);
 }
 
@@ -93,7 +97,6 @@ DemoMainWindow::DemoMainWindow(LoadLater, QWidget *parent)
 // first use, the picker page by finishLoading().
 void DemoMainWindow::createFrame()
 {
-    setWindowTitle(QStringLiteral("TCWidgets 演示 · 选择品种"));
     m_formulaName = new FormulaNameLauncher(this, this);
     auto *integratorHolder = new QWidget;
     integratorHolder->setObjectName(QStringLiteral("integratorPageHolder"));
@@ -103,7 +106,7 @@ void DemoMainWindow::createFrame()
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("demoPages"));
     m_pages->setDocumentMode(true);
-    m_pages->addTab(integratorHolder, QStringLiteral("接口面板"));
+    m_pages->addTab(integratorHolder, QString());
     setCentralWidget(m_pages);
 
     createToolBar();
@@ -112,6 +115,39 @@ void DemoMainWindow::createFrame()
     statusBar()->addWidget(m_status, 1);
     connect(m_formulaName, &FormulaNameLauncher::logged, this, &DemoMainWindow::log);
     themeChanged();
+    retranslate();
+}
+
+void DemoMainWindow::retranslate()
+{
+    setWindowTitle(tr("TCWidgets 演示 · 选择品种"));
+    m_pages->setTabText(eIntegratorPage, tr("接口面板"));
+    m_pages->setTabToolTip(eIntegratorPage, tr("逐一调用选择树的每个接口，查看信号与读回结果"));
+    if (m_picker) {
+        m_pages->setTabText(ePickerPage, tr("选择品种"));
+        m_pages->setTabToolTip(ePickerPage, tr("交易员选择品种的界面"));
+    }
+    m_darkTheme->setText(tr("深色主题"));
+    m_darkTheme->setToolTip(tr("切换浅色/深色主题：经由工具包通知，每个控件自行换样式"));
+    m_language->setToolTip(tr("界面语言：选择品种树、拖放列表、命名对话框与本演示随之切换"));
+    m_language->setAccessibleName(tr("界面语言"));
+    showStatus();
+}
+
+void DemoMainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void DemoMainWindow::setLanguage(const QLocale &locale)
+{
+    const int index = DemoTranslations::offered().indexOf(locale);
+    if (index >= 0 && m_language->currentIndex() != index)
+        m_language->setCurrentIndex(index); // installs through the combo's signal
+    else
+        DemoTranslations::install(locale);
 }
 
 void DemoMainWindow::showProgress(const QString &text)
@@ -127,15 +163,14 @@ void DemoMainWindow::finishLoading(const QString &dataDescription)
 {
     m_picker = new PickerPage;
     m_picker->setObjectName(QStringLiteral("pickerPage"));
-    m_pages->insertTab(ePickerPage, m_picker, QStringLiteral("选择品种"));
+    m_pages->insertTab(ePickerPage, m_picker, tr("选择品种"));
     if (m_loading) {
         m_pages->removeTab(m_pages->indexOf(m_loading));
         m_loading->deleteLater();
         m_loading = nullptr;
         m_loadingText = nullptr;
     }
-    m_pages->setTabToolTip(ePickerPage, QStringLiteral("交易员选择品种的界面"));
-    m_pages->setTabToolTip(eIntegratorPage, QStringLiteral("逐一调用选择树的每个接口，查看信号与读回结果"));
+    m_pages->setTabToolTip(ePickerPage, tr("交易员选择品种的界面"));
     m_pages->setCurrentIndex(ePickerPage);
 
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
@@ -199,14 +234,32 @@ void DemoMainWindow::createToolBar()
     QToolBar *bar = addToolBar(QStringLiteral("demo"));
     bar->setObjectName(QStringLiteral("demoToolBar"));
     bar->setMovable(false);
-    m_darkTheme = bar->addAction(QStringLiteral("深色主题"));
+    m_darkTheme = bar->addAction(QString());
     m_darkTheme->setObjectName(QStringLiteral("darkThemeAction"));
     m_darkTheme->setCheckable(true);
-    m_darkTheme->setToolTip(QStringLiteral("切换浅色/深色主题：经由工具包通知，每个控件自行换样式"));
     connect(m_darkTheme, &QAction::toggled, this, &DemoMainWindow::setDarkTheme);
     bar->addSeparator();
     bar->addAction(m_formulaName->action());
     bar->addWidget(m_formulaName->resultLabel());
+    bar->addSeparator();
+
+    // Each language named in itself, so that anyone finds their own.
+    m_language = new QComboBox;
+    m_language->setObjectName(QStringLiteral("languageChoice"));
+    for (const QLocale &locale : DemoTranslations::offered()) {
+        QString name = locale.nativeLanguageName();
+        if (locale.language() == QLocale::Chinese)
+            name += QStringLiteral(" (%1)").arg(locale.nativeCountryName());
+        m_language->addItem(name);
+    }
+    const int system = DemoTranslations::offered().indexOf(QLocale());
+    m_language->setCurrentIndex(qMax(0, system));
+    connect(m_language, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
+        const QLocale locale = DemoTranslations::offered().value(index);
+        DemoTranslations::install(locale);
+        log(QStringLiteral("TC::installTranslations(QLocale(\"%1\"))").arg(locale.name()));
+    });
+    bar->addWidget(m_language);
 }
 
 void DemoMainWindow::setDarkTheme(bool dark)

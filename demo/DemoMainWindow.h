@@ -13,6 +13,8 @@ class ElidedLabel;
 class FormulaNameLauncher;
 class IntegratorPage;
 class PickerPage;
+class QComboBox;
+class QLocale;
 class QAction;
 class QLabel;
 class QPlainTextEdit;
@@ -76,10 +78,16 @@ public:
     /** Appends a numbered line to the integrator page's log (kept until the page is built). */
     void log(const QString &line);
 
+    /** Switches the module and the demo to @p locale, as the tool bar's language choice does. */
+    void setLanguage(const QLocale &locale);
+    QComboBox *languageChoice() const { return m_language; }
+
 protected:
     void themeChanged() override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
     void createFrame();
     void createToolBar();
     void setDarkTheme(bool dark);
@@ -91,6 +99,7 @@ private:
     QTabWidget *m_pages = nullptr;
     ElidedLabel *m_status = nullptr;
     QAction *m_darkTheme = nullptr;
+    QComboBox *m_language = nullptr;
     FormulaNameLauncher *m_formulaName = nullptr;
     QStringList m_pendingLog;
     QWidget *m_loading = nullptr;

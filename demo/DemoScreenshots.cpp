@@ -66,6 +66,10 @@ std::vector<DemoScreenshots::State> DemoScreenshots::states()
         {QStringLiteral("09-drag-list-scroll-bar.png"), [this] { return dragListWithBar(); }},
         {QStringLiteral("10-formula-name-refused.png"), [this] { return dialogRefusingName(); }},
         {QStringLiteral("11-picker-search.png"), [this] { return pickerSearch(); }},
+        {QStringLiteral("13-picker-english.png"),
+         [this] { return pickerIn(QLocale(QLocale::English, QLocale::UnitedStates)); }},
+        {QStringLiteral("14-picker-traditional-chinese.png"),
+         [this] { return pickerIn(QLocale(QLocale::Chinese, QLocale::Taiwan)); }},
         {twiceScaleFile(), [this] { return picker(true); }},
     };
 }
@@ -246,7 +250,7 @@ QPixmap DemoScreenshots::dialogRefusingName()
 
 QTreeView *DemoScreenshots::view() const
 {
-    return m_window->tree()->findChild<QTreeView *>();
+    return m_window->tree()->view();
 }
 
 QModelIndex DemoScreenshots::rowAt(const QStringList &path) const

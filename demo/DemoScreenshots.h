@@ -6,6 +6,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QList>
 #include <QtCore/QSize>
+#include <QtCore/QLocale>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -57,6 +58,7 @@ private:
     QPixmap pickerDragging();
     QPixmap pickerSaveAs();
     QPixmap pickerSearch();
+    QPixmap pickerIn(const QLocale &locale);
     QPixmap marketsPartlyChecked();
     QPixmap expiredContracts();
     QPixmap customMarkets();

@@ -34,7 +34,7 @@ void DemoScreenshots::startPicker(bool dark)
     m_window->showPage(DemoMainWindow::ePickerPage);
     m_window->darkThemeAction()->setChecked(dark);
     PickerPage *page = m_window->pickerPage();
-    auto *tree = page->tree()->findChild<QTreeView *>();
+    auto *tree = page->tree()->view();
     page->tree()->unCheckAll();
     tree->collapseAll();
     settle();
@@ -72,6 +72,18 @@ QPixmap DemoScreenshots::picker(bool dark)
     UserInput::pressAndMove(list, QPoint(x, row * (list->count() - 1) + row / 2), QPoint(x, 2));
     UserInput::release(list, QPoint(x, 2));
     return render();
+}
+
+// The same picture in another language, switched at run time as the tool
+// bar's choice does; the next picture is in Chinese again.
+QPixmap DemoScreenshots::pickerIn(const QLocale &locale)
+{
+    m_window->setLanguage(locale);
+    settle();
+    const QPixmap shot = picker(false);
+    m_window->setLanguage(QLocale(QLocale::Chinese, QLocale::China));
+    settle();
+    return shot;
 }
 
 QPixmap DemoScreenshots::pickerDragging()

@@ -72,8 +72,7 @@ bool DemoStartup::run(DemoMainWindow &window, const QString &dataFile, const QEl
 
     window.finishLoading(description);
     marks->built = clock.elapsed();
-    if (auto *view = window.pickerPage()->tree()->findChild<QTreeView *>())
-        waitForPaint(view->viewport());
+    waitForPaint(window.pickerPage()->tree()->view()->viewport());
     marks->filledPaint = clock.elapsed();
     return true;
 }

@@ -55,8 +55,7 @@ QString PickedInstruments::keyOf(const QStandardItem *item)
 void PickedInstruments::watchModel()
 {
     // The tree makes its model on its first build with instruments and keeps it.
-    auto *view = m_tree->findChild<QTreeView *>();
-    auto *model = view ? qobject_cast<QStandardItemModel *>(view->model()) : nullptr;
+    QStandardItemModel *model = m_tree->model();
     if (!model || model == m_model)
         return;
     if (m_model)

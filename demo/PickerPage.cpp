@@ -11,6 +11,7 @@
 #include <CStockTreeWidget.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QHBoxLayout>
@@ -50,7 +51,7 @@ PickerPage::PickerPage(QWidget *parent)
 
     m_picked = new PickedInstruments(m_tree, pickedList(), this);
     connect(m_picked, &PickedInstruments::changed, this, &PickerPage::showCount);
-    showCount(m_picked->count());
+    retranslate();
 }
 
 CDragableList *PickerPage::pickedList() const
@@ -90,48 +91,69 @@ QWidget *PickerPage::createPickedColumn()
 
     m_panel = new TC::CScrollDragListWidget;
     m_panel->setObjectName(QStringLiteral("pickedPanel"));
-    m_panel->setToolTip(QStringLiteral("拖动条目调整顺序；滚轮滚动，拖到上下边缘自动滚动，Esc 取消拖动"));
     pickedList()->setObjectName(QStringLiteral("pickedList"));
 
-    QPushButton *save =
-        button(QStringLiteral("保存为…"), "saveSelectionButton", QStringLiteral("为当前所选品种命名并保存"));
-    connect(save, &QPushButton::clicked, this, &PickerPage::saveSelection);
-    auto *savedTitle = new QLabel(QStringLiteral("已保存的选择"));
+    m_save = button(QString(), "saveSelectionButton", QString());
+    connect(m_save, &QPushButton::clicked, this, &PickerPage::saveSelection);
+    m_savedTitle = new QLabel;
     m_savedList = new QListWidget;
     m_savedList->setObjectName(QStringLiteral("savedSelections"));
     m_savedList->setMaximumHeight(120);
 
     auto *header = new QHBoxLayout;
     header->addWidget(m_count, 1);
-    header->addWidget(save);
+    header->addWidget(m_save);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addLayout(header);
     layout->addWidget(m_panel, 1);
-    layout->addWidget(savedTitle);
+    layout->addWidget(m_savedTitle);
     layout->addWidget(m_savedList);
     return column;
 }
 
 QLayout *PickerPage::createButtonRow()
 {
-    QPushButton *ok = button(QStringLiteral("确定"), "pickerOkButton", QStringLiteral("采用所选品种及其顺序"));
-    QPushButton *cancel =
-        button(QStringLiteral("取消"), "pickerCancelButton", QStringLiteral("清除勾选，放弃本次选择"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &PickerPage::accept);
-    connect(cancel, &QPushButton::clicked, this, &PickerPage::cancel);
+    m_ok = button(QString(), "pickerOkButton", QString());
+    m_cancel = button(QString(), "pickerCancelButton", QString());
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &PickerPage::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &PickerPage::cancel);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    row->addWidget(ok);
-    row->addWidget(cancel);
+    row->addWidget(m_ok);
+    row->addWidget(m_cancel);
     return row;
+}
+
+void PickerPage::retranslate()
+{
+    m_panel->setToolTip(tr("拖动条目调整顺序；滚轮滚动，拖到上下边缘自动滚动，Esc 取消拖动"));
+    // What a screen reader says when the list gets the focus.
+    pickedList()->setAccessibleName(tr("已选品种"));
+    m_tree->setAccessibleName(tr("品种树"));
+    m_save->setText(tr("保存为…"));
+    m_save->setToolTip(tr("为当前所选品种命名并保存"));
+    m_savedTitle->setText(tr("已保存的选择"));
+    m_savedList->setAccessibleName(tr("已保存的选择"));
+    m_ok->setText(tr("确定"));
+    m_ok->setToolTip(tr("采用所选品种及其顺序"));
+    m_cancel->setText(tr("取消"));
+    m_cancel->setToolTip(tr("清除勾选，放弃本次选择"));
+    showCount(m_picked ? m_picked->count() : 0);
+}
+
+void PickerPage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void PickerPage::showCount(int count)
 {
-    m_count->setText(QStringLiteral("已选品种 %1 个").arg(count));
+    m_count->setText(tr("已选品种 %1 个").arg(count));
     refreshPanelBar();
     emit statusChanged(statusText());
 }
@@ -146,9 +168,9 @@ void PickerPage::refreshPanelBar()
 
 QString PickerPage::statusText() const
 {
-    QString text = QStringLiteral("选择品种: 已选 %1 个").arg(m_picked ? m_picked->count() : 0);
+    QString text = tr("选择品种: 已选 %1 个").arg(m_picked ? m_picked->count() : 0);
     if (!m_saved.isEmpty())
-        text += QStringLiteral(" · 已保存 %1 组").arg(m_saved.size());
+        text += tr(" · 已保存 %1 组").arg(m_saved.size());
     if (!m_lastAction.isEmpty())
         text += QStringLiteral(" · ") + m_lastAction;
     return text;
@@ -156,8 +178,7 @@ QString PickerPage::statusText() const
 
 int PickerPage::saveSelection()
 {
-    TC::CInputFormulaNameDialog dialog(QStringLiteral("保存选择"), QStringLiteral("自选%1").arg(m_saved.size() + 1),
-                                       this);
+    TC::CInputFormulaNameDialog dialog(tr("保存选择"), tr("自选%1").arg(m_saved.size() + 1), this);
     dialog.setObjectName(QStringLiteral("selectionNameDialog"));
     dialog.resize(420, 180);
     const int result = dialog.exec();
@@ -167,12 +188,12 @@ int PickerPage::saveSelection()
     const QStringList instruments = m_picked->texts();
     const bool replaced = m_saved.contains(name);
     m_saved.insert(name, instruments);
-    const QString line = QStringLiteral("%1 · %2 个品种").arg(name).arg(instruments.size());
+    const QString line = tr("%1 · %2 个品种").arg(name).arg(instruments.size());
     const QList<QListWidgetItem *> old = m_savedList->findItems(name + QStringLiteral(" · "), Qt::MatchStartsWith);
     QListWidgetItem *item = replaced && !old.isEmpty() ? old.first() : new QListWidgetItem(m_savedList);
     item->setText(line);
     item->setToolTip(instruments.join(QLatin1Char('\n')));
-    m_lastAction = QStringLiteral("已保存 “%1”").arg(name);
+    m_lastAction = tr("已保存 “%1”").arg(name);
     emit statusChanged(statusText());
     return result;
 }
@@ -180,7 +201,7 @@ int PickerPage::saveSelection()
 void PickerPage::accept()
 {
     const QStringList instruments = m_picked->texts();
-    m_lastAction = QStringLiteral("已确定 %1 个品种").arg(instruments.size());
+    m_lastAction = tr("已确定 %1 个品种").arg(instruments.size());
     emit statusChanged(statusText());
     emit finished(true, instruments);
 }
@@ -188,7 +209,7 @@ void PickerPage::accept()
 void PickerPage::cancel()
 {
     m_tree->unCheckAll();
-    m_lastAction = QStringLiteral("已取消");
+    m_lastAction = tr("已取消");
     emit statusChanged(statusText());
     emit finished(false, QStringList());
 }

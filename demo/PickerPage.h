@@ -57,7 +57,11 @@ signals:
     /** 确定 (true) or 取消 (false) was clicked; @p instruments as listed. */
     void finished(bool accepted, const QStringList &instruments);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     QWidget *createTreeColumn();
     QWidget *createPickedColumn();
     QLayout *createButtonRow();
@@ -72,6 +76,10 @@ private:
     QVBoxLayout *m_searchSlot = nullptr;
     QLabel *m_count = nullptr;
     QListWidget *m_savedList = nullptr;
+    QLabel *m_savedTitle = nullptr;
+    QPushButton *m_save = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
     QMap<QString, QStringList> m_saved;
     QString m_lastAction;
 };

@@ -16,8 +16,7 @@ namespace {
 
 QStandardItemModel *modelOf(TC::CStockTreeWidget *tree)
 {
-    auto *view = tree->findChild<QTreeView *>();
-    return view ? qobject_cast<QStandardItemModel *>(view->model()) : nullptr;
+    return tree->model();
 }
 
 TC::CSuppleDialogTreeItem *topLevel(QStandardItemModel *model, int row)

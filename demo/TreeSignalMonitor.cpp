@@ -7,6 +7,7 @@
 #include <CStockTreeWidget.h>
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QTreeView>
 
 TreeSignalMonitor::TreeSignalMonitor(TC::CStockTreeWidget *tree, QObject *parent)
@@ -18,8 +19,7 @@ TreeSignalMonitor::TreeSignalMonitor(TC::CStockTreeWidget *tree, QObject *parent
     connect(&m_refreshTimer, &QTimer::timeout, this, &TreeSignalMonitor::refreshNow);
     connect(tree, &TC::CStockTreeWidget::sigCreateTreeFinsh, this, &TreeSignalMonitor::onCreateFinished);
     connect(tree, &TC::CStockTreeWidget::sigItemClicked, this, &TreeSignalMonitor::onItemClicked);
-    if (auto *view = tree->findChild<QTreeView *>())
-        view->viewport()->installEventFilter(this);
+    tree->view()->viewport()->installEventFilter(this);
     refreshNow();
 }
 
@@ -45,10 +45,8 @@ bool TreeSignalMonitor::eventFilter(QObject *watched, QEvent *event)
     // its row current: note the row under the release, which is what the
     // view's click (and so sigItemClicked) reports on.
     if (event->type() == QEvent::MouseButtonRelease) {
-        if (const auto *view = m_tree->findChild<QTreeView *>()) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            m_releasedRow = view->indexAt(mouse->pos()).data().toString();
-        }
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        m_releasedRow = m_tree->view()->indexAt(mouse->pos()).data().toString();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -57,8 +55,7 @@ void TreeSignalMonitor::watchModel()
 {
     // The tree creates its model on the first build that has instruments and
     // keeps it for good; pick it up once it is there.
-    const auto *view = m_tree->findChild<QTreeView *>();
-    QAbstractItemModel *model = view ? view->model() : nullptr;
+    QAbstractItemModel *model = m_tree->model();
     if (!model || model == m_model)
         return;
     if (m_model)

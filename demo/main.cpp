@@ -7,6 +7,7 @@
 #include "DemoOptions.h"
 #include "DemoScreenshots.h"
 #include "DemoStartup.h"
+#include "DemoTranslations.h"
 #include "QuietPlatformMessages.h"
 
 #include <CMarketDataStore.h>
@@ -71,6 +72,10 @@ int main(int argc, char *argv[])
         }
         return options.screenshotOnly.isEmpty() ? writeTwiceScale(options) : 0;
     }
+
+    // The system's language (LANG=en_US.UTF-8: English); the screenshots
+    // above keep the source texts but for their pictures in other languages.
+    DemoTranslations::install(QLocale());
 
     // The window first, with a line saying what is loading; then the data.
     DemoMainWindow window{DemoMainWindow::LoadLater()};

@@ -5,6 +5,9 @@
 #include <CDragableList.h>
 #include <CStandScrollBar.h>
 
+#include <LanguageChangeWatcher.h>
+
+#include <QtCore/QCoreApplication>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QHBoxLayout>
 
@@ -17,6 +20,15 @@ namespace {
 // Part of the panel's height that the list's content may not use before the
 // bar appears; the page step leaves it out as well.
 constexpr int kHeightAllowance = 92;
+
+// Names for screen readers, in the application's language; a host that names
+// the list for what it holds keeps its own name.
+void nameForScreenReaders(QWidget *panel, QWidget *list, QWidget *bar)
+{
+    setDefaultAccessibleName(panel, QCoreApplication::translate("TC::CScrollDragListWidget", "拖放列表"));
+    setDefaultAccessibleName(list, QCoreApplication::translate("TC::CScrollDragListWidget", "可拖动排序的条目"));
+    setDefaultAccessibleName(bar, QCoreApplication::translate("TC::CScrollDragListWidget", "列表滚动条"));
+}
 
 int toBarRange(qint64 pixels)
 {
@@ -54,6 +66,9 @@ void CScrollDragListWidget::createUi()
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     setLayout(layout);
+
+    nameForScreenReaders(this, m_dragList, m_scrollBar);
+    new LanguageChangeWatcher(this, [this] { nameForScreenReaders(this, m_dragList, m_scrollBar); });
 }
 
 void CScrollDragListWidget::resetScrollBar(QSize size)

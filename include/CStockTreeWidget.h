@@ -17,6 +17,8 @@
 #include <memory>
 
 class QStandardItem;
+class QStandardItemModel;
+class QTreeView;
 struct CInstrumentDetail;
 struct RPCHistoryDataParamD;
 
@@ -64,6 +66,21 @@ public:
      */
     explicit CStockTreeWidget(QWidget *parent = nullptr, bool showInstruments = true);
     ~CStockTreeWidget() override;
+
+    /**
+     * The view that shows the tree, for a host that styles it, reads its
+     * selection or current row, or drives it; a child of this widget. While
+     * a search is on, the view shows the search's own model of the matching
+     * rows, not model().
+     */
+    QTreeView *view() const;
+    /**
+     * The tree's model: every row of the tree, also while a search shows
+     * only some of them. Null until the first build that finds instrument
+     * lists, or setCustomMarkets(); the same model afterwards (builds empty
+     * and refill it).
+     */
+    QStandardItemModel *model() const;
 
     /** Sets the filter of the next reload() and returns the previous one. */
     EStockListFilterType setFilterID(EStockListFilterType filter);

@@ -7,17 +7,19 @@
 #   --list  prints the purposes' packages, one a line, and installs nothing
 #
 # Purposes and what each adds (a purpose includes the ones it names first):
-#   demo   the build and the demo: compiler, CMake, Qt, SimpleIni, CJK fonts,
-#          Python and Unihan (the search's pinyin table is made at build time)
-#   tests  demo + Xvfb (the demo's window test)
+#   demo   the build and the demo: compiler, CMake, Qt, Qt's lrelease (the
+#          catalogs), SimpleIni, CJK fonts, Python and Unihan (the search's
+#          pinyin table is made at build time)
+#   tests  demo + Xvfb (the demo's window test), D-Bus, AT-SPI and its Python
+#          client (the tests that read the widgets as a screen reader does)
 #   ci     tests + debs + clang and its runtime (sanitizers, libFuzzer) and
 #          LLVM's symbolizer, so that sanitizer and fuzzer reports name
-#          functions; abigail-tools (ABI check) and clang-format (format check)
+#          functions; Qt 6's lrelease (CI builds against both majors),
+#          abigail-tools (ABI check) and clang-format (format check)
 #   debs   demo + Qt 6 and both Qt majors' Designer development files (the
 #          Designer plugin; Qt 6's CMake packages of Designer and QUiLoader
 #          also want libqt6opengl6-dev), debhelper, dpkg-dev, fakeroot and
-#          lintian
-#          (scripts/build-debs.sh)
+#          lintian (scripts/build-debs.sh)
 #   bench  demo + valgrind (instruction counts)
 #   plot   gnuplot (docs/benchmarks.png)
 #   docs   Doxygen
@@ -25,9 +27,9 @@
 set -euo pipefail
 
 declare -A packages=(
-    [demo]="cmake g++ make pkg-config qtbase5-dev libsimpleini-dev fonts-wqy-microhei python3 unicode-data"
-    [tests]="xvfb xauth"
-    [ci]="clang libclang-rt-dev llvm abigail-tools clang-format"
+    [demo]="cmake g++ make pkg-config qtbase5-dev qttools5-dev-tools libsimpleini-dev fonts-wqy-microhei python3 unicode-data"
+    [tests]="xvfb xauth dbus at-spi2-core python3-pyatspi"
+    [ci]="clang libclang-rt-dev llvm qt6-l10n-tools abigail-tools clang-format"
     [debs]="qt6-base-dev qttools5-dev qt6-tools-dev libqt6opengl6-dev debhelper dpkg-dev fakeroot lintian"
     [bench]="valgrind"
     [plot]="gnuplot-nox"

@@ -4,45 +4,57 @@
 #define TC_CSTOCKTREEWIDGETPRIVATE_H
 
 #include "EStockListFilterType.h"
-#include "StockTreeAddedRows.h"
-#include "StockTreeHistoryNode.h"
-#include "StockTreeMarkets.h"
+#include "parts/StockTreeAddedRows.h"
+#include "parts/StockTreeHistoryNode.h"
+#include "parts/StockTreeMarkets.h"
 #include "search/TreeSearch.h"
+
+#include <QtCore/Qt>
 
 #include <memory>
 
-class QStandardItemModel;
-class QTreeView;
-
 namespace TC {
+
+class StockTreeModel;
+class StockTreeView;
 
 /**
  * The state of a CStockTreeWidget, kept out of the public header so that
- * its layout does not change with the implementation. Each feature's members
- * come from that feature's class: the market nodes, the added rows, the
- * expired-contracts node, the search; the view, the model and the build
- * settings are the shell's.
+ * its layout does not change with the implementation. Each feature is a part
+ * of its own with its own state; the parts meet through the model and this
+ * class, never through each other.
  */
-class CStockTreeWidgetPrivate : public StockTreeMarkets, public StockTreeAddedRows, public StockTreeHistoryNode
+class CStockTreeWidgetPrivate
 {
 public:
     explicit CStockTreeWidgetPrivate(bool showInstruments)
-        : m_showInstruments(showInstruments)
+        : showInstruments(showInstruments)
     {}
 
-    /** Empties the model and forgets every row the features hold. */
+    /** Empties the model and forgets every row the parts hold. */
     void emptyModel();
+    /** What checkAll() and unCheckAll() do: every market, added row and the contracts node set to @p state. */
+    void setEverythingChecked(Qt::CheckState state);
+    /** The instrument rows that the search shows set to @p state, as one change. */
+    void setSearchResultsChecked(Qt::CheckState state);
+    /** The keys' names of the SH and SZ markets, for check-by-key. */
+    QString shanghaiName() const;
+    QString shenzhenName() const;
 
-    /** The view; a child of the widget, made by createUi(). */
-    QTreeView *m_treeView = nullptr;
-    /** The model, a child of the view; made by the first build. */
-    QStandardItemModel *m_model = nullptr;
+    /** The view; a child of the widget. */
+    StockTreeView *view = nullptr;
+    /** The model, a child of the view; made by the first build or setCustomMarkets(). */
+    StockTreeModel *model = nullptr;
     /** The filter of the next build. */
-    EStockListFilterType m_filterType = eFilterAll;
+    EStockListFilterType filter = eFilterAll;
     /** Whether builds make instrument rows; setShowInstruments() changes it. */
-    bool m_showInstruments;
+    bool showInstruments;
+
+    StockTreeMarkets markets;
+    StockTreeAddedRows added;
+    StockTreeHistoryNode history;
     /** Find as you type; made by the constructor once the view exists. */
-    std::unique_ptr<TreeSearch> m_search;
+    std::unique_ptr<TreeSearch> search;
 };
 
 } // namespace TC

@@ -75,8 +75,8 @@ void showLikeTheTree(QWidget *window, QTreeView *view)
 
 ModuleSubject::ModuleSubject()
 {
-    view = widget.findChild<QTreeView *>();
-    model = view->findChild<QStandardItemModel *>();
+    view = widget.view();
+    model = widget.model();
     showLikeTheTree(&widget, view);
 }
 

@@ -213,9 +213,9 @@ int main(int argc, char *argv[])
     CStockTreeWidget tree;
     tree.resize(420, 900);
     tree.show();
-    QTreeView *view = tree.findChild<QTreeView *>();
+    QTreeView *view = tree.view();
     // The model lives as long as the widget; the tester checks every change of it.
-    QAbstractItemModelTester tester(view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(tree.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QCoreApplication::processEvents();
 
     Soak soak{tree, view, QRandomGenerator(seed), {}};

@@ -23,8 +23,7 @@ namespace {
 
 int topLevelRows(TC::CStockTreeWidget *tree)
 {
-    auto *view = tree->findChild<QTreeView *>();
-    return view && view->model() ? view->model()->rowCount() : 0;
+    return tree->model() ? tree->model()->rowCount() : 0;
 }
 
 // The run is only counted if what it built is there (checked outside the timing).
@@ -47,7 +46,7 @@ QMap<QString, qint64> before(const QString &dataFile, const QElapsedTimer &clock
     window.showPage(DemoMainWindow::eIntegratorPage);
     marks.insert(QStringLiteral("built"), clock.elapsed());
     window.show();
-    const bool painted = DemoStartup::waitForPaint(window.tree()->findChild<QTreeView *>()->viewport());
+    const bool painted = DemoStartup::waitForPaint(window.tree()->view()->viewport());
     marks.insert(QStringLiteral("firstPaint"), clock.elapsed());
     marks.insert(QStringLiteral("filledPaint"), clock.elapsed());
     if (!painted || !treeFilled(window.tree()))

@@ -30,7 +30,7 @@ QWidget *ModuleSubject::widget() const
 
 QTreeView *ModuleSubject::view() const
 {
-    return m_tree->findChild<QTreeView *>();
+    return m_tree->view();
 }
 
 void ModuleSubject::reload()

@@ -133,13 +133,13 @@ QStringList toStrings(const std::vector<std::string> &values)
 
 QTreeView *viewOf(TC::CStockTreeWidget &tree)
 {
-    return tree.findChild<QTreeView *>();
+    return tree.view();
 }
 
 // The tree's own model, which the view shows unless a search is on.
 QStandardItemModel *modelOf(TC::CStockTreeWidget &tree)
 {
-    return viewOf(tree)->findChild<QStandardItemModel *>(QString(), Qt::FindDirectChildrenOnly);
+    return tree.model();
 }
 
 } // namespace

@@ -188,12 +188,12 @@ inline QString outline(const QStandardItemModel *model, int maxDepth)
 
 inline QTreeView *view(TC::CStockTreeWidget &w)
 {
-    return w.findChild<QTreeView *>();
+    return w.view();
 }
 
 inline QStandardItemModel *model(TC::CStockTreeWidget &w)
 {
-    return qobject_cast<QStandardItemModel *>(view(w)->model());
+    return w.model();
 }
 
 /** The item at a path of texts from the top level, or null. */

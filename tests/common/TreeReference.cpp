@@ -282,18 +282,24 @@ void Tree::createTree()
         if (stockFilter && !isStockMarket && !(key == QLatin1String("HK") && m_filterType == 3))
             continue;
         Node *market = create(m_marketNames.value(key));
+        market->group = true;
         Node *stockNode = nullptr;
         Node *fundNode = nullptr;
         Node *indexNode = nullptr;
         if (isStockMarket) {
             stockNode = create(stock);
+            stockNode->group = true;
             appendUnder(market, stockNode);
-            if (m_filterType == 2)
+            if (m_filterType == 2) {
                 appendUnder(market, create(expired));
+                market->children.back()->group = true;
+            }
             if (!stockFilter) {
                 fundNode = create(fund);
+                fundNode->group = true;
                 appendUnder(market, fundNode);
                 indexNode = create(index);
+                indexNode->group = true;
                 appendUnder(market, indexNode);
             }
         }
@@ -510,12 +516,14 @@ void Tree::addItemFutContracts()
     // One node at a time: a node already shown is replaced in its row.
     Node *shown = m_historyRoot && m_historyRoot->inModel ? m_historyRoot : nullptr;
     m_historyRoot = create(QString::fromUtf8("过期/退市/申万指数合约"));
+    m_historyRoot->group = true;
     Configuration reader("../config/HistoryContracts.ini", true);
     reader.load(std::string());
     for (const std::string &name : reader.getSections()) {
         if (!m_showInstruments)
             continue;
         Node *section = create(sToQs(name).toUpper());
+        section->group = true;
         QString value = sToQs(reader.read(name, "stocklist")).simplified();
         value.replace(QLatin1String(" "), QString());
         for (const QString &code : value.split(QLatin1Char(','), Qt::SkipEmptyParts))

@@ -33,6 +33,7 @@ struct Node
     Node *parent = nullptr;
     std::vector<Node *> children; // the child list; its entries whose parent is this node are the rows
     bool inModel = false; // changes of nodes outside the model reach no handler
+    bool group = false; // made as a market of a build, a category, the contracts node or a section
 };
 
 /** What a history request would receive: markets and their checked contracts. */

@@ -23,23 +23,7 @@ bool hasRows(const Node *node)
 
 bool Tree::isGroup(const Node *node) const
 {
-    if (hasRows(node))
-        return true;
-    const Node *parent = node->parent;
-    if (!parent) {
-        if (node == m_historyRoot)
-            return true;
-        // A market of a build shows its name; a custom market row its code.
-        for (auto market = m_marketItems.constBegin(); market != m_marketItems.constEnd(); ++market) {
-            if (market.value() == node)
-                return node->text == m_marketNames.value(market.key());
-        }
-        return false;
-    }
-    if (parent == m_historyRoot)
-        return true;
-    return !parent->parent
-        && (parent == m_marketItems.value(QStringLiteral("SH")) || parent == m_marketItems.value(QStringLiteral("SZ")));
+    return node->group || hasRows(node);
 }
 
 std::vector<Node *> Tree::searchResults(const QString &text) const

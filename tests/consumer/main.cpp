@@ -78,9 +78,9 @@ void useStockTree(QWidget *window)
     check(qobject_cast<TC::CStockTreeWidget *>(object) == tree, "qobject_cast finds CStockTreeWidget");
     check(dynamic_cast<CBaseWidget *>(object) != nullptr, "CStockTreeWidget is a CBaseWidget");
 
-    auto *view = tree->findChild<QTreeView *>();
-    auto *model = view ? qobject_cast<QStandardItemModel *>(view->model()) : nullptr;
-    check(model != nullptr, "the tree shows a QStandardItemModel");
+    QStandardItemModel *model = tree->model();
+    check(model != nullptr && tree->view() && tree->view()->model() == model,
+          "the tree shows its QStandardItemModel in its view");
     if (!model)
         return;
     auto *market = model->rowCount() > 0 ? dynamic_cast<TC::CSuppleDialogTreeItem *>(model->item(0)) : nullptr;

@@ -51,7 +51,7 @@ int instrumentRows(const QStandardItem *item, int depth)
 
 QStandardItemModel *modelOf(TC::CStockTreeWidget &tree)
 {
-    return qobject_cast<QStandardItemModel *>(tree.findChild<QTreeView *>()->model());
+    return tree.model();
 }
 
 QStringList texts(const QStandardItem *parent)

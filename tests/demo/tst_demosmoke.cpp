@@ -26,17 +26,14 @@ const QSize kWindowSize(1360, 860);
 
 QStringList expectedShots()
 {
-    return {QStringLiteral("01-picker.png"),
-            QStringLiteral("02-picker-dark.png"),
-            QStringLiteral("03-picker-dragging.png"),
-            QStringLiteral("04-picker-save-as.png"),
-            QStringLiteral("05-integrator-partly-checked.png"),
-            QStringLiteral("06-expired-contracts.png"),
-            QStringLiteral("07-custom-markets.png"),
-            QStringLiteral("08-dark-theme-stocks-with-hk.png"),
-            QStringLiteral("09-drag-list-scroll-bar.png"),
-            QStringLiteral("10-formula-name-refused.png"),
-            QStringLiteral("11-picker-search.png"),
+    return {QStringLiteral("01-picker.png"), QStringLiteral("02-picker-dark.png"),
+            QStringLiteral("03-picker-dragging.png"), QStringLiteral("04-picker-save-as.png"),
+            QStringLiteral("05-integrator-partly-checked.png"), QStringLiteral("06-expired-contracts.png"),
+            QStringLiteral("07-custom-markets.png"), QStringLiteral("08-dark-theme-stocks-with-hk.png"),
+            QStringLiteral("09-drag-list-scroll-bar.png"), QStringLiteral("10-formula-name-refused.png"),
+            QStringLiteral("11-picker-search.png"), QStringLiteral("13-picker-english.png"),
+            QStringLiteral("14-picker-traditional-chinese.png"),
+            // Last: written by the second run, at twice the scale.
             QStringLiteral("12-picker-2x.png")};
 }
 
@@ -164,7 +161,9 @@ void DemoSmokeTest::screenshotsShowTheWholeWindowInEveryState()
         reported << QFileInfo(line.mid(6)).fileName();
     }
     QCOMPARE(reported, expectedShots());
-    QCOMPARE(QDir(shots).entryList(QDir::Files, QDir::Name), expectedShots());
+    QStringList byName = expectedShots();
+    byName.sort();
+    QCOMPARE(QDir(shots).entryList(QDir::Files, QDir::Name), byName);
 
     for (const QString &name : expectedShots()) {
         const QImage image(QDir(shots).filePath(name));

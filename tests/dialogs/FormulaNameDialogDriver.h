@@ -17,10 +17,12 @@ struct FormulaNameDialogDriver
     explicit FormulaNameDialogDriver(TC::CInputFormulaNameDialog &dialog)
         : nameEdit(dialog.findChild<CLineEdit *>())
     {
+        // By the ids the buttons report their clicks with, so that a test
+        // finds them in any language.
         for (CMediumNormalButton *button : dialog.findChildren<CMediumNormalButton *>()) {
-            if (button->text() == QStringLiteral("确定"))
+            if (button->id() == 0)
                 okButton = button;
-            else if (button->text() == QStringLiteral("取消"))
+            else if (button->id() == 1)
                 cancelButton = button;
         }
     }

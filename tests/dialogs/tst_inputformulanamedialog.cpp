@@ -41,6 +41,8 @@ void TestInputFormulaNameDialog::showsPromptEditAndButtons()
     CInputFormulaNameDialog dialog(QStringLiteral("新建公式"), QStringLiteral("MA5"), nullptr);
     FormulaNameDialogDriver ui(dialog);
     QVERIFY(ui.complete());
+    QCOMPARE(ui.okButton->text(), QStringLiteral("确定"));
+    QCOMPARE(ui.cancelButton->text(), QStringLiteral("取消"));
 
     // A plain QDialog as far as Qt's meta-object system can tell.
     QCOMPARE(dialog.metaObject()->className(), "QDialog");

@@ -3,6 +3,7 @@
 #include "SearchIndex.h"
 
 #include "SearchQuery.h"
+#include "nodes/TreeWalk.h"
 
 #include <QtGui/QStandardItem>
 
@@ -23,38 +24,27 @@ void SearchIndex::clear()
 void SearchIndex::addTopLevel(QStandardItem *top, int row, const GroupTest &isGroup)
 {
     const int first = size();
-    // Depth first without recursion: a chain of rows may be very deep.
-    struct Pending
-    {
-        QStandardItem *item;
-        int parent;
-        int row;
-    };
-    std::vector<Pending> pending{{top, -1, row}};
-    while (!pending.empty()) {
-        const Pending next = pending.back();
-        pending.pop_back();
+    // The row's entry, after those there are; @p parent is the parent's entry.
+    const auto add = [this, &isGroup](QStandardItem *item, int parent, int row) {
         const int id = size();
-        const QString text = next.item->text();
+        const QString text = item->text();
         const int space = text.indexOf(QLatin1Char(' '));
-        const int children = next.item->rowCount();
-        const bool group = children > 0 || isGroup(next.item);
-        Entry e{next.item,
-                next.parent,
-                next.row,
-                id + 1,
-                quint32(m_text.size()),
-                quint16(space >= 0 && space < 0xFFFF ? space + 1 : 0),
-                group};
-        m_entries.push_back(e);
+        const bool group = item->hasChildren() || isGroup(item);
+        m_entries.push_back({item, parent, row, id + 1, quint32(m_text.size()),
+                             quint16(space >= 0 && space < 0xFFFF ? space + 1 : 0), group});
         appendFolded(text, m_text);
         if (group)
-            m_groups.emplace(next.item, id);
-        for (int r = children - 1; r >= 0; --r) {
-            if (QStandardItem *child = next.item->child(r))
-                pending.push_back({child, id, r});
-        }
-    }
+            m_groups.emplace(item, id);
+        return id;
+    };
+    add(top, -1, row);
+    // The entry of the row at each depth of the walk, for its children.
+    std::vector<int> entryAtDepth{first};
+    TreeWalk::forEachDescendant<TreeWalk::Rows>(top, [&](QStandardItem *item, int childRow, int depth) {
+        entryAtDepth.resize(size_t(depth));
+        entryAtDepth.push_back(add(item, entryAtDepth[size_t(depth) - 1], childRow));
+        return TreeWalk::Next::Below;
+    });
     // Children come after their parents: walked backwards, every subtree's
     // end is known before its parent's is taken.
     for (int id = size() - 1; id > first; --id) {

@@ -3,6 +3,8 @@
 #include "TreeSearch.h"
 
 #include "SearchFilterModel.h"
+#include "model/StockTreeModel.h"
+#include "nodes/TreeWalk.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QScrollBar>
@@ -10,10 +12,9 @@
 
 namespace TC {
 
-TreeSearch::TreeSearch(QTreeView *view, SearchIndex::GroupTest isGroup, QObject *parent)
+TreeSearch::TreeSearch(QTreeView *view, QObject *parent)
     : QObject(parent)
     , m_view(view)
-    , m_isGroup(std::move(isGroup))
 {}
 
 TreeSearch::~TreeSearch()
@@ -22,7 +23,7 @@ TreeSearch::~TreeSearch()
         disconnect(c);
 }
 
-void TreeSearch::setText(const QString &text, QStandardItemModel *source)
+void TreeSearch::setText(const QString &text, StockTreeModel *source)
 {
     m_text = text;
     SearchQuery query(text);
@@ -69,7 +70,7 @@ std::vector<QStandardItem *> TreeSearch::matchingItems() const
     return items;
 }
 
-void TreeSearch::sourceRefilled(QStandardItemModel *source)
+void TreeSearch::sourceRefilled(StockTreeModel *source)
 {
     m_refilling = false;
     if (isOn() && source) {
@@ -83,10 +84,12 @@ void TreeSearch::sourceRefilled(QStandardItemModel *source)
     announceCount();
 }
 
-void TreeSearch::start(QStandardItemModel *source)
+void TreeSearch::start(StockTreeModel *source)
 {
     stop();
     m_source = source;
+    // The model knows what each of its nodes is.
+    m_isGroup = [source](const QStandardItem *item) { return source->isGroup(item); };
     if (m_view->model() == source)
         saveViewState();
     m_filter = new SearchFilterModel(source, &m_index, this);
@@ -187,19 +190,13 @@ void TreeSearch::forgetHistory()
 void TreeSearch::saveViewState()
 {
     m_expanded.clear();
-    std::vector<QStandardItem *> pending{m_source->invisibleRootItem()};
-    while (!pending.empty()) {
-        QStandardItem *item = pending.back();
-        pending.pop_back();
-        for (int r = 0; r < item->rowCount(); ++r) {
-            QStandardItem *child = item->child(r);
-            if (!child || !child->hasChildren())
-                continue;
-            if (m_view->isExpanded(child->index()))
-                m_expanded.emplace_back(child->index());
-            pending.push_back(child);
-        }
-    }
+    TreeWalk::forEachRowBelow(m_source->invisibleRootItem(), [this](QStandardItem *row) {
+        if (!row->hasChildren())
+            return TreeWalk::Next::Over;
+        if (m_view->isExpanded(row->index()))
+            m_expanded.emplace_back(row->index());
+        return TreeWalk::Next::Below;
+    });
     m_current = QPersistentModelIndex(m_view->currentIndex());
     m_scroll = m_view->verticalScrollBar()->value();
     m_horizontalScroll = m_view->horizontalScrollBar()->value();

@@ -17,12 +17,12 @@
 #include <vector>
 
 class QStandardItem;
-class QStandardItemModel;
 class QTreeView;
 
 namespace TC {
 
 class SearchFilterModel;
+class StockTreeModel;
 
 /**
  * The tree widget's find-as-you-type search: the query, the index of the
@@ -40,11 +40,11 @@ class TreeSearch : public QObject
     Q_OBJECT
 
 public:
-    TreeSearch(QTreeView *view, SearchIndex::GroupTest isGroup, QObject *parent);
+    TreeSearch(QTreeView *view, QObject *parent);
     ~TreeSearch() override;
 
     /** Sets the query; an empty one (or white space) ends the search. @p source may be null. */
-    void setText(const QString &text, QStandardItemModel *source);
+    void setText(const QString &text, StockTreeModel *source);
     QString text() const { return m_text; }
     bool isOn() const { return !m_query.isEmpty(); }
     /** Instrument rows shown by the search (matches and rows under matching groups). */
@@ -56,7 +56,7 @@ public:
      * A build (or clear) has just refilled @p source and put it on the view:
      * show the search on it, and announce the new count once.
      */
-    void sourceRefilled(QStandardItemModel *source);
+    void sourceRefilled(StockTreeModel *source);
 
     /** Bytes held by the index (0 while no search is on). */
     std::size_t indexBytes() const { return m_index.memoryBytes(); }
@@ -65,7 +65,7 @@ Q_SIGNALS:
     void matchCountChanged(int count);
 
 private:
-    void start(QStandardItemModel *source);
+    void start(StockTreeModel *source);
     void stop();
     void refine();
     void showMatches();
@@ -91,7 +91,7 @@ private:
     SearchIndex::GroupTest m_isGroup;
     QString m_text;
     SearchQuery m_query;
-    QPointer<QStandardItemModel> m_source;
+    QPointer<StockTreeModel> m_source;
     SearchIndex m_index;
     SearchFilterModel *m_filter = nullptr;
     std::vector<QMetaObject::Connection> m_connections;

@@ -33,6 +33,17 @@ public:
     void setAlignment(Qt::Alignment alignment);
     Qt::Alignment alignment() const { return m_alignment; }
     int id() const { return m_id; }
+    /** Whether a click raises an event. */
+    bool isClickable() const { return m_clickable; }
+
+    /**
+     * Makes the label the label of @p buddy for assistive tools, as
+     * QLabel::setBuddy() does: a screen reader names the buddy by this text.
+     * Null: none.
+     */
+    void setBuddy(QWidget *buddy);
+    /** The widget that this label labels, or null. */
+    QWidget *buddy() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -9,6 +9,8 @@
 
 #include <TCQtCompat.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QHBoxLayout>
 
@@ -36,6 +38,7 @@ CDialogTitleBar::CDialogTitleBar(int closeButtonId, QWidget *parent)
 
     m_closeButton->setObjectName(QStringLiteral("dialog_close_button"));
     m_closeButton->setText(QString(QChar(0x00D7))); // multiplication sign as the cross
+    retranslate();
     // Focus stays with the dialog's content.
     m_closeButton->setFocusPolicy(Qt::NoFocus);
 
@@ -83,6 +86,21 @@ void CDialogTitleBar::mouseReleaseEvent(QMouseEvent *event)
     CBaseWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         m_dragging = false;
+}
+
+void CDialogTitleBar::retranslate()
+{
+    // The cross is a picture: screen readers say the button's name instead.
+    const QString close = QCoreApplication::translate("CDialogTitleBar", "关闭");
+    m_closeButton->setAccessibleName(close);
+    m_closeButton->setToolTip(close);
+}
+
+void CDialogTitleBar::changeEvent(QEvent *event)
+{
+    CBaseWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void CDialogTitleBar::themeChanged()

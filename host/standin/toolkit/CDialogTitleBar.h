@@ -29,6 +29,7 @@ public:
     QString caption() const;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -36,6 +37,9 @@ protected:
     void scaleChanged() override;
 
 private:
+    /** The close button's spoken name and tool tip, in the application's language. */
+    void retranslate();
+
     CSimpleTextWidget *m_caption;
     CPushButton *m_closeButton;
     bool m_dragging = false;

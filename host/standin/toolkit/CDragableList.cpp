@@ -4,6 +4,7 @@
 
 #include "CDragListGeometry.h"
 #include "CDragListScroller.h"
+#include "CToolkitAccessible_p.h"
 #include "CUiResource.h"
 
 #include <QtGui/QKeyEvent>
@@ -41,6 +42,7 @@ void CDragableList::insertItem(int row, const QString &text)
     if (m_currentRow >= row)
         ++m_currentRow;
     update();
+    ToolkitAccessibility::entryInserted(this, row);
 }
 
 void CDragableList::removeItem(int row)
@@ -52,6 +54,7 @@ void CDragableList::removeItem(int row)
     if (m_currentRow > row || m_currentRow >= count())
         --m_currentRow;
     update();
+    ToolkitAccessibility::entryRemoved(this, row);
 }
 
 void CDragableList::moveItem(int from, int to)
@@ -67,6 +70,7 @@ void CDragableList::moveItem(int from, int to)
     else if (to <= m_currentRow && m_currentRow < from)
         ++m_currentRow;
     update();
+    ToolkitAccessibility::entryMoved(this, from, to);
     emit sigItemMoved(from, to);
 }
 
@@ -76,6 +80,7 @@ void CDragableList::clear()
     m_items.clear();
     m_currentRow = -1;
     update();
+    ToolkitAccessibility::entriesCleared(this);
 }
 
 int CDragableList::rowHeight() const
@@ -136,6 +141,7 @@ void CDragableList::mousePressEvent(QMouseEvent *event)
     if (m_pressedRow >= 0 && m_pressedRow != m_currentRow) {
         m_currentRow = m_pressedRow;
         update();
+        ToolkitAccessibility::currentChanged(this, m_currentRow);
     }
 }
 
@@ -222,6 +228,7 @@ void CDragableList::setCurrentRow(int row)
         return;
     m_currentRow = row;
     update();
+    ToolkitAccessibility::currentChanged(this, m_currentRow);
 }
 
 void CDragableList::endDrag()

@@ -6,6 +6,7 @@
 #include "CUiResource.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
 
@@ -79,6 +80,9 @@ void CMessageTip::showTip(QWidget *anchor, QFlags<EAlign> align, QString text, i
         tip->m_hideTimer.start(seconds * 1000);
     else
         tip->m_hideTimer.stop();
+    // A message that pops up is announced as QMessageBox announces itself.
+    QAccessibleEvent alert(tip, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void CMessageTip::hideTip()

@@ -4,12 +4,17 @@
 
 #include "CUiResource.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QVariant>
+#include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
 namespace {
 constexpr int kHorizontalPadding = 2;
 constexpr int kVerticalPadding = 4;
+// The buddy lives in a property, so that the class keeps its layout.
+constexpr char kBuddyProperty[] = "_tc_buddy";
 } // namespace
 
 CSimpleTextWidget::CSimpleTextWidget(bool clickable, int id, const QString &text, QWidget *parent)
@@ -31,6 +36,18 @@ void CSimpleTextWidget::setText(const QString &text)
     m_text = text;
     updateGeometry();
     update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void CSimpleTextWidget::setBuddy(QWidget *buddy)
+{
+    setProperty(kBuddyProperty, QVariant::fromValue(QPointer<QWidget>(buddy)));
+}
+
+QWidget *CSimpleTextWidget::buddy() const
+{
+    return property(kBuddyProperty).value<QPointer<QWidget>>().data();
 }
 
 void CSimpleTextWidget::setAlignment(Qt::Alignment alignment)

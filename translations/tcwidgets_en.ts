@@ -1,0 +1,90 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>CDialogTitleBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CDragableList</name>
+    <message>
+        <source>上下方向键选择条目，Ctrl+上下方向键移动条目，拖动条目调整顺序</source>
+        <translation>Up and Down select an entry, Ctrl+Up and Ctrl+Down move it, dragging an entry changes the order</translation>
+    </message>
+</context>
+<context>
+    <name>TC::CInputFormulaNameDialog</name>
+    <message>
+        <source>请输入名称:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>名称非法(仅包含数字,汉字,英文字母及下划线，长度1-100)</source>
+        <translation>Invalid name (only digits, Chinese characters, English letters and underscores, 1 to 100 characters)</translation>
+    </message>
+</context>
+<context>
+    <name>TC::CScrollDragListWidget</name>
+    <message>
+        <source>拖放列表</source>
+        <translation>Drag list</translation>
+    </message>
+    <message>
+        <source>可拖动排序的条目</source>
+        <translation>Reorderable entries</translation>
+    </message>
+    <message>
+        <source>列表滚动条</source>
+        <translation>List scroll bar</translation>
+    </message>
+</context>
+<context>
+    <name>TC::CStockTreeWidget</name>
+    <message>
+        <source>品种树</source>
+        <translation>Instrument tree</translation>
+    </message>
+</context>
+<context>
+    <name>TC::StockTree</name>
+    <message>
+        <source>过期/退市/申万指数合约</source>
+        <translation>Expired, Delisted and Shenwan Index Contracts</translation>
+    </message>
+    <message>
+        <source>股票</source>
+        <translation>Stocks</translation>
+    </message>
+    <message>
+        <source>过期股票</source>
+        <translation>Expired Stocks</translation>
+    </message>
+    <message>
+        <source>基金，债券，回购，权证，ETF</source>
+        <translation>Funds, Bonds, Repos, Warrants, ETFs</translation>
+    </message>
+    <message>
+        <source>指数</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>银行间</source>
+        <translation>Interbank</translation>
+    </message>
+    <message>
+        <source>WIND指数</source>
+        <translation>Wind Indices</translation>
+    </message>
+</context>
+</TS>

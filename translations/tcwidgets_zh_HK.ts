@@ -1,0 +1,90 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_HK" sourcelanguage="zh_CN">
+<context>
+    <name>CDialogTitleBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>CDragableList</name>
+    <message>
+        <source>上下方向键选择条目，Ctrl+上下方向键移动条目，拖动条目调整顺序</source>
+        <translation>上下方向鍵選擇項目，Ctrl+上下方向鍵移動項目，拖動項目調整次序</translation>
+    </message>
+</context>
+<context>
+    <name>TC::CInputFormulaNameDialog</name>
+    <message>
+        <source>请输入名称:</source>
+        <translation>請輸入名稱:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>名称非法(仅包含数字,汉字,英文字母及下划线，长度1-100)</source>
+        <translation>名稱非法(僅包含數字,漢字,英文字母及底線，長度1-100)</translation>
+    </message>
+</context>
+<context>
+    <name>TC::CScrollDragListWidget</name>
+    <message>
+        <source>拖放列表</source>
+        <translation>拖放列表</translation>
+    </message>
+    <message>
+        <source>可拖动排序的条目</source>
+        <translation>可拖動排序的項目</translation>
+    </message>
+    <message>
+        <source>列表滚动条</source>
+        <translation>列表捲軸</translation>
+    </message>
+</context>
+<context>
+    <name>TC::CStockTreeWidget</name>
+    <message>
+        <source>品种树</source>
+        <translation>產品樹</translation>
+    </message>
+</context>
+<context>
+    <name>TC::StockTree</name>
+    <message>
+        <source>过期/退市/申万指数合约</source>
+        <translation>過期/除牌/申萬指數合約</translation>
+    </message>
+    <message>
+        <source>股票</source>
+        <translation>股票</translation>
+    </message>
+    <message>
+        <source>过期股票</source>
+        <translation>過期股票</translation>
+    </message>
+    <message>
+        <source>基金，债券，回购，权证，ETF</source>
+        <translation>基金，債券，回購，窩輪，ETF</translation>
+    </message>
+    <message>
+        <source>指数</source>
+        <translation>指數</translation>
+    </message>
+    <message>
+        <source>银行间</source>
+        <translation>銀行同業</translation>
+    </message>
+    <message>
+        <source>WIND指数</source>
+        <translation>WIND指數</translation>
+    </message>
+</context>
+</TS>

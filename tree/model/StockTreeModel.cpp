@@ -1,0 +1,300 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
+#include "StockTreeModel.h"
+
+#include "CSuppleDialogTreeItem.h"
+#include "checks/CheckByKey.h"
+#include "checks/CheckKeyIndex.h"
+#include "nodes/TreeNodes.h"
+#include "nodes/TreeWalk.h"
+
+#include <QtCore/QMetaMethod>
+#include <QtCore/QPersistentModelIndex>
+#include <QtCore/QSignalBlocker>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace TC {
+
+StockTreeModel::StockTreeModel(QObject *parent)
+    : QStandardItemModel(parent)
+    , m_checks(*this)
+{
+    // The base turns every dataChanged into itemChanged while the other
+    // receivers of dataChanged still wait for their turn; this model does it
+    // after them (writeNodeData) or, for what no node reports, in its place.
+    disconnect(this, &QAbstractItemModel::dataChanged, this, nullptr);
+    connect(this, &QAbstractItemModel::dataChanged, this, &StockTreeModel::relayItemChanged);
+
+    // The engine's counts and the recorded kinds follow the rows.
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &parent) { m_checks.forgetRowsOf(itemFromIndex(parent)); });
+    const auto forgetCounts = [this] { m_checks.forgetAll(); };
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &parent, int first, int last) {
+                m_checks.forgetAll();
+                forgetKindsOfRows(parent, first, last);
+            });
+    connect(this, &QAbstractItemModel::rowsAboutToBeMoved, this, forgetCounts);
+    connect(this, &QAbstractItemModel::columnsInserted, this, forgetCounts);
+    connect(this, &QAbstractItemModel::columnsAboutToBeRemoved, this, forgetCounts);
+    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, forgetCounts);
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        ++m_resets;
+        m_checks.forgetAll();
+        m_kinds.clear();
+    });
+}
+
+StockTreeModel::~StockTreeModel()
+{
+    // The base frees the items after this; the engine must hold no pointer to them then.
+    m_checks.forgetAll();
+    m_kinds.clear();
+    takeApartDeepRows();
+}
+
+// --- nodes -------------------------------------------------------------------
+
+CSuppleDialogTreeItem *StockTreeModel::createNode(NodeKind kind, const QString &text, Qt::CheckState state)
+{
+    CSuppleDialogTreeItem *node = TreeNodes::create(text, state);
+    // Instruments and contracts are known by their parents.
+    if (kind != NodeKind::Instrument && kind != NodeKind::Contract && kind != NodeKind::Other)
+        m_kinds[node] = kind;
+    return node;
+}
+
+NodeKind StockTreeModel::kindOf(const QStandardItem *item) const
+{
+    if (!item || item->model() != this)
+        return NodeKind::Other;
+    const auto recorded = m_kinds.find(item);
+    if (recorded != m_kinds.end())
+        return recorded->second;
+    const QStandardItem *parent = item->parent();
+    if (!parent)
+        return NodeKind::Other;
+    const auto parentKind = m_kinds.find(parent);
+    if (parentKind == m_kinds.end())
+        return NodeKind::Other;
+    switch (parentKind->second) {
+    case NodeKind::Market:
+    case NodeKind::Category: return NodeKind::Instrument;
+    case NodeKind::Section: return NodeKind::Contract;
+    default: return NodeKind::Other;
+    }
+}
+
+void StockTreeModel::forgetKindsOfRows(const QModelIndex &parent, int first, int last)
+{
+    if (m_kinds.empty())
+        return;
+    QStandardItem *above = parent.isValid() ? itemFromIndex(parent) : invisibleRootItem();
+    if (!above)
+        return;
+    for (int row = first; row <= last; ++row) {
+        for (int column = 0; column < above->columnCount(); ++column) {
+            QStandardItem *going = above->child(row, column);
+            if (!going)
+                continue;
+            m_kinds.erase(going);
+            TreeWalk::forEachDescendant<TreeWalk::Cells>(going, [this](QStandardItem *below, int, int) {
+                m_kinds.erase(below);
+                return TreeWalk::Next::Below;
+            });
+        }
+    }
+}
+
+// --- rows --------------------------------------------------------------------
+
+void StockTreeModel::clearRows()
+{
+    takeApartDeepRows();
+    clear();
+}
+
+void StockTreeModel::takeApartDeepRows()
+{
+    // A QStandardItem frees its rows one level per call, and first walks the
+    // whole subtree of each row it frees, so a long chain of rows costs the
+    // square of its length and as many nested calls. Rows below a modest
+    // depth are freed here from the deepest up instead, each with no rows of
+    // its own left; the views hear nothing of it, as the reset that follows
+    // tells them everything.
+    constexpr int kDeep = 32;
+    std::vector<QStandardItem *> deep; // items with rows below kDeep, in pre-order
+    TreeWalk::forEachDescendant<TreeWalk::Cells>(invisibleRootItem(), [&deep](QStandardItem *row, int, int depth) {
+        if (!row->hasChildren())
+            return TreeWalk::Next::Over;
+        if (depth >= kDeep)
+            deep.push_back(row);
+        return TreeWalk::Next::Below;
+    });
+    if (deep.empty())
+        return;
+    const QSignalBlocker quiet(this);
+    for (auto item = deep.rbegin(); item != deep.rend(); ++item)
+        (*item)->removeRows(0, (*item)->rowCount());
+}
+
+void StockTreeModel::appendTopLevelRows(const QList<QStandardItem *> &leaves)
+{
+    if (leaves.isEmpty())
+        return;
+    if (columnCount() == 0)
+        setColumnCount(1);
+    // Qt 5's appendRows gives the model to the rows only, not to rows below them.
+    invisibleRootItem()->appendRows(leaves);
+}
+
+void StockTreeModel::removeTopLevelRows(const QList<CSuppleDialogTreeItem *> &rows)
+{
+    // One row at a time, from the last up: removing a row moves every row
+    // behind it, so in any other order clearing n rows costs n * n moves.
+    // From the bottom up, no row that is still to go has moved, and the row
+    // numbers taken before the first removal stay right.
+    std::vector<int> positions;
+    positions.reserve(size_t(rows.size()));
+    for (CSuppleDialogTreeItem *item : rows)
+        positions.push_back(item->row());
+    std::sort(positions.begin(), positions.end(), std::greater<int>());
+    for (int row : positions)
+        removeRow(row, QModelIndex());
+}
+
+// --- check states ----------------------------------------------------------------
+
+void StockTreeModel::setCheckState(CSuppleDialogTreeItem *node, Qt::CheckState state)
+{
+    m_checks.setCheckState(node, state);
+}
+
+void StockTreeModel::setChildrenThenSelf(CSuppleDialogTreeItem *node, Qt::CheckState state)
+{
+    m_checks.setChildrenThenSelf(node, state);
+}
+
+void StockTreeModel::childrenAreNewAndUnchecked(const CSuppleDialogTreeItem *parent)
+{
+    m_checks.childrenAreNewAndUnchecked(parent);
+}
+
+void StockTreeModel::checkByKey(const QList<CSuppleDialogTreeItem *> &tops, QVector<QString> &keys,
+                                const QString &shName, const QString &szName)
+{
+    CheckKeyIndex index(keys, shName, szName);
+    StockTreeModel *tree = nullptr;
+    for (CSuppleDialogTreeItem *top : tops) {
+        if (top && (tree = of(top->model())))
+            break;
+    }
+    const auto walkAll = [&] {
+        for (CSuppleDialogTreeItem *top : tops) {
+            if (top && tree && top->model() == tree) {
+                CheckByKey::walk(top, index, [tree](CSuppleDialogTreeItem *node) {
+                    tree->m_checks.setCheckState(node, Qt::Checked);
+                });
+            } else {
+                CheckByKey::walk(top, index, [](CSuppleDialogTreeItem *node) { node->setCheckState(Qt::Checked); });
+            }
+        }
+    };
+    if (tree)
+        tree->changeTogether(walkAll);
+    else
+        walkAll();
+    index.writeBack(keys);
+}
+
+void StockTreeModel::handleItemChanged(QStandardItem *item)
+{
+    // Only tree nodes take part; an item of another kind put into the model
+    // by someone else is left alone.
+    CSuppleDialogTreeItem *node = TreeNodes::asNode(item);
+    if (node && node->model() == this)
+        m_checks.itemChanged(node);
+}
+
+void StockTreeModel::writeNodeData(CSuppleDialogTreeItem *node, const QVariant &value, int role)
+{
+    if (role == Qt::CheckStateRole)
+        m_checks.stateWritten(node, value.toInt());
+    if (signalsBlocked()) {
+        // The host holds the signals: no one hears of it, so no rule runs.
+        node->QStandardItem::setData(value, role);
+        return;
+    }
+    const QPersistentModelIndex where(node->index());
+    NodeWrite write;
+    NodeWrite *outer = m_nodeWrite;
+    m_nodeWrite = &write;
+    node->QStandardItem::setData(value, role);
+    m_nodeWrite = outer;
+    // Every receiver of dataChanged has had its turn; one may have removed
+    // the row or emptied the model, and then nothing is left to tell of.
+    const auto stillThere = [&] { return where.isValid() && itemFromIndex(where) == node; };
+    if (!write.reported || !stillThere())
+        return;
+    m_checks.itemChanged(node);
+    if (stillThere())
+        Q_EMIT itemChanged(node);
+}
+
+// --- telling of changes --------------------------------------------------------------
+
+void StockTreeModel::announceCheckStates(const QModelIndex &first, const QModelIndex &last, std::size_t runs)
+{
+    const std::size_t outerRuns = m_announcedRuns;
+    m_announcedRuns = runs;
+    m_announcementToSkip = true;
+    Q_EMIT dataChanged(first, last, {Qt::CheckStateRole});
+    m_announcementToSkip = false;
+    m_announcedRuns = outerRuns;
+}
+
+bool StockTreeModel::hasItemChangedReceivers() const
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&QStandardItemModel::itemChanged);
+    return isSignalConnected(signal);
+}
+
+void StockTreeModel::relayItemChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    // This slot is the first receiver of every dataChanged, so what it is
+    // told of is always the change that began this delivery: a node's own
+    // write, which writeNodeData tells of once all receivers are done, or
+    // the engine's announcement, whose rows the engine tells of itself.
+    if (m_nodeWrite && !m_nodeWrite->reported) {
+        m_nodeWrite->reported = true;
+        return;
+    }
+    if (m_announcementToSkip) {
+        m_announcementToSkip = false;
+        return;
+    }
+    if (!topLeft.isValid())
+        return;
+    const bool topLevel = !topLeft.parent().isValid();
+    const QPersistentModelIndex parent(topLeft.parent());
+    const unsigned resets = m_resets;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            // A receiver may have changed the model meanwhile.
+            const auto there = [&] { return topLevel ? resets == m_resets : parent.isValid(); };
+            if (!there())
+                return;
+            QStandardItem *item = itemFromIndex(index(row, column, parent));
+            if (!item)
+                continue;
+            handleItemChanged(item);
+            if (there() && itemFromIndex(index(row, column, parent)) == item)
+                Q_EMIT itemChanged(item);
+        }
+    }
+}
+
+} // namespace TC
