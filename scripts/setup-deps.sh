@@ -12,14 +12,14 @@
 #          pinyin table is made at build time)
 #   tests  demo + Xvfb (the demo's window test), D-Bus, AT-SPI and its Python
 #          client (the tests that read the widgets as a screen reader does)
-#   ci     tests + debs + clang and its runtime (sanitizers, libFuzzer) and
-#          LLVM's symbolizer, so that sanitizer and fuzzer reports name
-#          functions; Qt 6's lrelease (CI builds against both majors),
+#   ci     tests + debs (which brings Qt 6: CI builds against both majors) +
+#          clang and its runtime (sanitizers, libFuzzer) and LLVM's
+#          symbolizer, so that sanitizer and fuzzer reports name functions;
 #          abigail-tools (ABI check) and clang-format (format check)
-#   debs   demo + Qt 6 and both Qt majors' Designer development files (the
-#          Designer plugin; Qt 6's CMake packages of Designer and QUiLoader
-#          also want libqt6opengl6-dev), debhelper, dpkg-dev, fakeroot and
-#          lintian (scripts/build-debs.sh)
+#   debs   demo + Qt 6 and its lrelease, both Qt majors' Designer development
+#          files (the Designer plugin; Qt 6's CMake packages of Designer and
+#          QUiLoader also want libqt6opengl6-dev), debhelper, dpkg-dev,
+#          fakeroot and lintian (scripts/build-debs.sh)
 #   bench  demo + valgrind (instruction counts)
 #   plot   gnuplot (docs/benchmarks.png)
 #   docs   Doxygen
@@ -29,8 +29,8 @@ set -euo pipefail
 declare -A packages=(
     [demo]="cmake g++ make pkg-config qtbase5-dev qttools5-dev-tools libsimpleini-dev fonts-wqy-microhei python3 unicode-data"
     [tests]="xvfb xauth dbus at-spi2-core python3-pyatspi"
-    [ci]="clang libclang-rt-dev llvm qt6-l10n-tools abigail-tools clang-format"
-    [debs]="qt6-base-dev qttools5-dev qt6-tools-dev libqt6opengl6-dev debhelper dpkg-dev fakeroot lintian"
+    [ci]="clang libclang-rt-dev llvm abigail-tools clang-format"
+    [debs]="qt6-base-dev qt6-l10n-tools qttools5-dev qt6-tools-dev libqt6opengl6-dev debhelper dpkg-dev fakeroot lintian"
     [bench]="valgrind"
     [plot]="gnuplot-nox"
     [docs]="doxygen"
