@@ -52,6 +52,12 @@ class TreeSearch;
 class TCWIDGETS_EXPORT CStockTreeWidget : public CBaseWidget
 {
     Q_OBJECT
+    /** The search text, as setSearchText() sets it; a form or a binding may set it. */
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY sigSearchTextChanged)
+    /** Instrument rows that match the search by themselves. */
+    Q_PROPERTY(int searchMatchCount READ searchMatchCount NOTIFY sigSearchMatchCountChanged)
+    /** Whether builds make instrument rows (the constructor's second argument). */
+    Q_PROPERTY(bool showInstruments READ showInstruments WRITE setShowInstruments)
 
 public:
     /**
@@ -60,15 +66,6 @@ public:
      */
     explicit CStockTreeWidget(QWidget *parent = nullptr, bool showInstruments = true);
     ~CStockTreeWidget() override;
-
-    /** Empties the tree; reload() builds it again. Emits nothing. */
-    void clear();
-    /** Builds the tree anew from the host's lists (nothing happens if the lists are empty). */
-    void reload();
-    /** Clears the view's selection; check states stay. */
-    void clearSelection();
-    /** Enables or disables the view (clicks and check boxes). */
-    void setEnable(bool enable);
 
     /**
      * The view that shows the tree, for a host that styles it, reads its
@@ -87,13 +84,10 @@ public:
      * and refill it).
      */
     QStandardItemModel *model() const;
+
     /** Sets the filter of the next reload() and returns the previous one. */
     EStockListFilterType setFilterID(EStockListFilterType filter);
 
-    /** Checks every market, every added row and the expired-contracts node. */
-    void checkAll();
-    /** Unchecks every market, every added row and the expired-contracts node. */
-    void unCheckAll();
     /**
      * Checks the rows whose texts are in @p keys ("SH" or "SZ" before a key
      * restricts it to that market's children). Keys that name no row become
@@ -126,6 +120,70 @@ public:
     /** Appends the checked expired contracts, per section, to @p param. */
     void fillHistroyFutContractsParam(RPCHistoryDataParamD &param);
 
+    /** The text given to setSearchText(). */
+    QString searchText() const;
+    /** Instrument rows (not markets, categories or sections) that match the search by themselves; 0 with none on. */
+    int searchMatchCount() const;
+    /**
+     * The instrument keys (as the host's kqStockKey() makes them, e.g.
+     * "600000.SH") of the rows that match the search by themselves, best
+     * match first; at most @p maximum of them (-1: all). Empty while no
+     * search is on.
+     */
+    QStringList searchResultKeys(int maximum = -1) const;
+    /**
+     * The view's current row as an item of model(), also while a search
+     * shows its own model in the view; null if there is none.
+     */
+    QStandardItem *currentItem() const;
+    /** Whether builds make instrument rows. */
+    bool showInstruments() const;
+
+Q_SIGNALS:
+    /** A build from the host's lists has finished; the tree may be read and set. */
+    void sigCreateTreeFinsh();
+    /**
+     * The user clicked a row. A receiver that wants the widget gone calls
+     * deleteLater(); deleting it inside the signal is an error.
+     */
+    void sigItemClicked();
+    /**
+     * searchMatchCount() changed to @p count. Emitted once the tree is
+     * consistent again: when the call that changed the count returns, or,
+     * for a change made to model() directly, from the event loop.
+     */
+    void sigSearchMatchCountChanged(int count);
+    /** searchText() changed to @p text (by setSearchText(), from code or a connected line edit). */
+    void sigSearchTextChanged(const QString &text);
+
+protected:
+    /** Creates the view and the first tree and lays the view out; called once by the constructor. */
+    void createUi();
+    /** Builds the tree from the host's lists under the current filter; reload() calls it. */
+    void createTree();
+
+protected Q_SLOTS:
+    /** Turns a click on a row of the view into sigItemClicked(). */
+    void slotItemClicked(QModelIndex);
+    /** Spreads a check-state change of the item down its subtree and up to its ancestors. */
+    void slotItemChanged(QStandardItem *);
+
+    // Declared after the protected slots so that the meta-object keeps its
+    // earlier methods in their order; a form or a string-based connect()
+    // reaches these by name.
+public Q_SLOTS:
+    /** Empties the tree; reload() builds it again. Emits nothing. */
+    void clear();
+    /** Builds the tree anew from the host's lists (nothing happens if the lists are empty). */
+    void reload();
+    /** Clears the view's selection; check states stay. */
+    void clearSelection();
+    /** Enables or disables the view (clicks and check boxes). */
+    void setEnable(bool enable);
+    /** Checks every market, every added row and the expired-contracts node. */
+    void checkAll();
+    /** Unchecks every market, every added row and the expired-contracts node. */
+    void unCheckAll();
     /**
      * Finds rows as the user types: while @p text is not empty (white space
      * at its ends aside) the view shows every row that matches it by itself,
@@ -146,13 +204,10 @@ public:
      * selected in it stays so, shown in the tree; otherwise the view is given
      * back as it was (expansion, scroll position, current row). Check states
      * never change by searching; builds keep the text and apply it to the
-     * new tree.
+     * new tree. Emits sigSearchTextChanged() when the text differs from the
+     * one before.
      */
     void setSearchText(const QString &text);
-    /** The text given to setSearchText(). */
-    QString searchText() const;
-    /** Instrument rows (not markets, categories or sections) that match the search by themselves; 0 with none on. */
-    int searchMatchCount() const;
     /**
      * Checks (or unchecks) every instrument row that matches the search by
      * itself, at once; their parents follow as for any change. Does nothing
@@ -160,44 +215,10 @@ public:
      */
     void setSearchResultsChecked(bool checked);
     /**
-     * The instrument keys (as the host's kqStockKey() makes them, e.g.
-     * "600000.SH") of the rows that match the search by themselves, best
-     * match first; at most @p maximum of them (-1: all). Empty while no
-     * search is on.
+     * Sets whether builds make instrument rows and, when that changes,
+     * rebuilds the tree with reload().
      */
-    QStringList searchResultKeys(int maximum = -1) const;
-    /**
-     * The view's current row as an item of model(), also while a search
-     * shows its own model in the view; null if there is none.
-     */
-    QStandardItem *currentItem() const;
-
-Q_SIGNALS:
-    /** A build from the host's lists has finished; the tree may be read and set. */
-    void sigCreateTreeFinsh();
-    /**
-     * The user clicked a row. A receiver that wants the widget gone calls
-     * deleteLater(); deleting it inside the signal is an error.
-     */
-    void sigItemClicked();
-    /**
-     * searchMatchCount() changed to @p count. Emitted once the tree is
-     * consistent again: when the call that changed the count returns, or,
-     * for a change made to model() directly, from the event loop.
-     */
-    void sigSearchMatchCountChanged(int count);
-
-protected:
-    /** Creates the view and the first tree and lays the view out; called once by the constructor. */
-    void createUi();
-    /** Builds the tree from the host's lists under the current filter; reload() calls it. */
-    void createTree();
-
-protected Q_SLOTS:
-    /** Turns a click on a row of the view into sigItemClicked(). */
-    void slotItemClicked(QModelIndex);
-    /** Spreads a check-state change of the item down its subtree and up to its ancestors. */
-    void slotItemChanged(QStandardItem *);
+    void setShowInstruments(bool show);
 
 protected:
     /** Restyles the view with the toolkit's tree style sheet of the new theme. */
