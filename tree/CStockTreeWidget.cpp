@@ -163,8 +163,8 @@ void CStockTreeWidget::createModel()
 void CStockTreeWidget::createSearch()
 {
     CStockTreeWidgetPrivate *state = d.get();
-    d->search = std::make_unique<TreeSearch>(d->view,
-                                             [state](const QStandardItem *row) { return state->marketKeyOf(row); });
+    d->search =
+        std::make_unique<TreeSearch>(d->view, [state](const QStandardItem *row) { return state->marketKeyOf(row); });
     connect(d->search.get(), &TreeSearch::matchCountChanged, this, &CStockTreeWidget::sigSearchMatchCountChanged);
 }
 

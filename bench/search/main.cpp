@@ -50,8 +50,8 @@ const QStringList &queries()
 {
     if (!typedQueries.isEmpty())
         return typedQueries;
-    static const QStringList all{u("600036"), u("银行"),    u("zsyh"),  u("6"),     u("ETF"),
-                                 u("上海"),   u("sh"),      u("0700.HK"), u("zs yh"), u("pfyh")};
+    static const QStringList all{u("600036"), u("银行"), u("zsyh"),    u("6"),     u("ETF"),
+                                 u("上海"),   u("sh"),   u("0700.HK"), u("zs yh"), u("pfyh")};
     return all;
 }
 
@@ -263,18 +263,18 @@ void buildRows(ModuleSubject &module, int rounds)
     for (int round = 0; round < rounds * 3; ++round) {
         auto buildUnused = [&] {
             unused.add(timed([&] {
-                unusedWidget.widget.reload();
-                settle();
-            }),
+                           unusedWidget.widget.reload();
+                           settle();
+                       }),
                        QString());
         };
         auto buildUsed = [&] {
             module.type(u("zsyh"));
             module.type(QString());
             afterSearch.add(timed([&] {
-                module.widget.reload();
-                settle();
-            }),
+                                module.widget.reload();
+                                settle();
+                            }),
                             QString());
         };
         if (round % 2 == 0) {
@@ -288,9 +288,9 @@ void buildRows(ModuleSubject &module, int rounds)
     for (int round = 0; round < rounds; ++round) {
         module.type(u("银行"));
         withSearch.add(timed([&] {
-            module.widget.reload();
-            settle();
-        }),
+                           module.widget.reload();
+                           settle();
+                       }),
                        QString());
         verify(module.check(u("银行")), "build with a search on", u("银行"));
         module.type(QString());
@@ -381,9 +381,11 @@ int main(int argc, char **argv)
     parser.addOption(
         {QStringLiteral("module-only"), QStringLiteral("Leave stock Qt out (a quick look, no comparison).")});
     parser.addOption({QStringLiteral("peer-queries"),
-                      QStringLiteral("Queries stock Qt types (comma-separated; default all)."), QStringLiteral("list")});
+                      QStringLiteral("Queries stock Qt types (comma-separated; default all)."),
+                      QStringLiteral("list")});
     parser.addOption({QStringLiteral("heartbeat"), QStringLiteral("Only the event loop's gaps while typing.")});
-    parser.addOption({QStringLiteral("queries"), QStringLiteral("Queries to type (comma-separated) instead of the script's."),
+    parser.addOption({QStringLiteral("queries"),
+                      QStringLiteral("Queries to type (comma-separated) instead of the script's."),
                       QStringLiteral("list")});
     parser.addOption({QStringLiteral("typing-only"), QStringLiteral("Only the typing rows.")});
     parser.addOption({QStringLiteral("verbose"), QStringLiteral("Each step's times on stderr.")});

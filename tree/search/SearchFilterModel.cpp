@@ -114,7 +114,8 @@ void SearchFilterModel::order(Node &node)
     // orderOf(), equal ones in the tree's order.
     auto leaves = rows.begin();
     if (node.holders > 0)
-        leaves = std::stable_partition(rows.begin(), rows.end(), [this](const SearchIndex::Match &m) { return holds(m); });
+        leaves =
+            std::stable_partition(rows.begin(), rows.end(), [this](const SearchIndex::Match &m) { return holds(m); });
     const auto byOrder = [](const SearchIndex::Match &a, const SearchIndex::Match &b) {
         return SearchIndex::orderOf(a.key) < SearchIndex::orderOf(b.key);
     };
@@ -254,10 +255,9 @@ void SearchFilterModel::topLevelInserted(int first, int last, const std::vector<
     Node &root = m_nodes[0];
     const std::vector<SearchIndex::Match> added(root.children.begin() + std::ptrdiff_t(before), root.children.end());
     root.children.resize(before);
-    const auto at = std::lower_bound(root.children.begin(), root.children.end(), first,
-                                     [this](const SearchIndex::Match &m, int row) {
-                                         return m_index->entry(m.entry).row < row;
-                                     });
+    const auto at =
+        std::lower_bound(root.children.begin(), root.children.end(), first,
+                         [this](const SearchIndex::Match &m, int row) { return m_index->entry(m.entry).row < row; });
     const int pos = int(at - root.children.begin());
     const int count = int(added.size());
     const bool shown = pos <= root.revealed;
@@ -278,8 +278,8 @@ void SearchFilterModel::topLevelAboutToBeRemoved(int first, int last)
     const auto rowOf = [this](const SearchIndex::Match &m) { return m_index->entry(m.entry).row; };
     const auto from = std::lower_bound(top.begin(), top.end(), first,
                                        [&](const SearchIndex::Match &m, int row) { return rowOf(m) < row; });
-    const auto to = std::upper_bound(from, top.end(), last,
-                                     [&](int row, const SearchIndex::Match &m) { return row < rowOf(m); });
+    const auto to =
+        std::upper_bound(from, top.end(), last, [&](int row, const SearchIndex::Match &m) { return row < rowOf(m); });
     const int a = int(from - top.begin());
     const int b = int(to - top.begin());
     if (a == b)
@@ -659,8 +659,8 @@ void SearchFilterModel::sourceDataChanged(const QModelIndex &topLeft, const QMod
     if (m_nodes[size_t(n)].whole) {
         const int count = childCount(n);
         if (first < count)
-            Q_EMIT dataChanged(createIndex(first, 0, quintptr(n)), createIndex(std::min(last, count - 1), 0, quintptr(n)),
-                               roles);
+            Q_EMIT dataChanged(createIndex(first, 0, quintptr(n)),
+                               createIndex(std::min(last, count - 1), 0, quintptr(n)), roles);
         return;
     }
 

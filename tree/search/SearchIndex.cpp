@@ -409,9 +409,8 @@ std::size_t SearchIndex::memoryBytes() const
     for (const std::u16string &key : m_markets)
         markets += sizeof(key) + key.capacity() * sizeof(char16_t);
     return m_entries.capacity() * sizeof(Entry) + m_signatures.capacity() * sizeof(quint64)
-        + m_text.capacity() * sizeof(char16_t)
-        + m_topLevel.capacity() * sizeof(int) + (m_groups.capacity() + m_parents.capacity()) * sizeof(int) + markets
-        + m_path.capacity() * sizeof(Step);
+        + m_text.capacity() * sizeof(char16_t) + m_topLevel.capacity() * sizeof(int)
+        + (m_groups.capacity() + m_parents.capacity()) * sizeof(int) + markets + m_path.capacity() * sizeof(Step);
 }
 
 } // namespace TC

@@ -192,10 +192,11 @@ void TreeSearchTest::showsWhatMatchesByItself_data()
         << u("[ ] 上海证券交易所\n  [ ] 基金，债券，回购，权证，ETF\n    [ ] 510300 沪深300ETF\n"
              "[ ] 深圳证券交易所\n  [ ] 基金，债券，回购，权证，ETF\n    [ ] 159915 创业板ETF")
         << 2 << u("159915 创业板ETF");
-    QTest::newRow("指数: an index, and a category with none") << u("指数")
-                                                              << u("[ ] 上海证券交易所\n  [ ] 指数\n    [ ] 000001 上证指数\n"
-                                                                   "[ ] 深圳证券交易所\n  [ ] 指数 +")
-                                                              << 1 << u("000001 上证指数");
+    QTest::newRow("指数: an index, and a category with none")
+        << u("指数")
+        << u("[ ] 上海证券交易所\n  [ ] 指数\n    [ ] 000001 上证指数\n"
+             "[ ] 深圳证券交易所\n  [ ] 指数 +")
+        << 1 << u("000001 上证指数");
     QTest::newRow("证券: two markets' names, two brokers")
         << u("证券")
         << u("[ ] 上海证券交易所\n  [ ] 股票\n    [ ] 600030 中信证券\n"
@@ -205,10 +206,11 @@ void TreeSearchTest::showsWhatMatchesByItself_data()
         << u("上海") << u("[ ] 上海期货交易所 +\n[ ] 上海证券交易所\n  [ ] 股票\n    [ ] 600009 上海机场") << 1
         << u("600009 上海机场");
     // Two letters of pinyin spell no group's name (zs: 指数, g: 股票, sh: 上海).
-    QTest::newRow("zs") << u("zs")
-                        << u("[ ] 香港联交所\n  [ ] 03968 招商银行\n"
-                             "[ ] 上海证券交易所\n  [ ] 股票\n    [ ] 600036 招商银行\n  [ ] 指数\n    [ ] 000001 上证指数")
-                        << 3 << u("03968 招商银行");
+    QTest::newRow("zs")
+        << u("zs")
+        << u("[ ] 香港联交所\n  [ ] 03968 招商银行\n"
+             "[ ] 上海证券交易所\n  [ ] 股票\n    [ ] 600036 招商银行\n  [ ] 指数\n    [ ] 000001 上证指数")
+        << 3 << u("03968 招商银行");
     QTest::newRow("g") << u("g")
                        << u("[ ] 香港联交所\n  [ ] 00700 腾讯控股\n  [ ] 02318 中國平安\n"
                             "[ ] 上海证券交易所\n  [ ] 股票\n    [ ] 601318 中国平安\n"
@@ -222,9 +224,8 @@ void TreeSearchTest::showsWhatMatchesByItself_data()
                              "[ ] 深圳证券交易所\n  [ ] 指数\n    [ ] 399001 深证成指")
                         << 6 << u("600009 上海机场");
     // Best first below the markets: the code, then its start, then the name's.
-    QTest::newRow("6000: codes that start with it, by name length")
-        << u("60000")
-        << u("[ ] 上海证券交易所\n  [ ] 股票\n    [ ] 600000 浦发银行\n    [ ] 600009 上海机场") << 2
+    QTest::newRow("60000: codes that start with it, by name length")
+        << u("60000") << u("[ ] 上海证券交易所\n  [ ] 股票\n    [ ] 600000 浦发银行\n    [ ] 600009 上海机场") << 2
         << u("600000 浦发银行");
     QTest::newRow("银行: the shorter name first, then the tree's order")
         << u("银行")
@@ -240,8 +241,9 @@ void TreeSearchTest::showsWhatMatchesByItself_data()
     QTest::newRow("sh600000") << u("sh600000") << u("[ ] 上海证券交易所\n  [ ] 股票\n    [ ] 600000 浦发银行") << 1
                               << u("600000 浦发银行");
     QTest::newRow("0700.HK") << u("0700.HK") << u("[ ] 香港联交所\n  [ ] 00700 腾讯控股") << 1 << u("00700 腾讯控股");
-    QTest::newRow("a pasted cell") << u("\u00A0600036\t\r\n") << u("[ ] 上海证券交易所\n  [ ] 股票\n    [ ] 600036 招商银行")
-                                   << 1 << u("600036 招商银行");
+    QTest::newRow("a pasted cell") << u("\u00A0600036\t\r\n")
+                                   << u("[ ] 上海证券交易所\n  [ ] 股票\n    [ ] 600036 招商银行") << 1
+                                   << u("600036 招商银行");
     QTest::newRow("a pasted list") << u("600036\n000002\r\n00700")
                                    << u("[ ] 香港联交所\n  [ ] 00700 腾讯控股\n"
                                         "[ ] 上海证券交易所\n  [ ] 股票\n    [ ] 600036 招商银行\n"
@@ -323,7 +325,8 @@ void TreeSearchTest::typingNarrowsAndErasingRestoresTheView()
     const int zs = tree.searchMatchCount();
     QCOMPARE(zs, 3);
     TestSupport::typeText(&edit, u("yh"));
-    QCOMPARE(shown(v), u("[ ] 香港联交所\n  [ ] 03968 招商银行\n[ ] 上海证券交易所\n  [ ] 股票\n    [ ] 600036 招商银行"));
+    QCOMPARE(shown(v),
+             u("[ ] 香港联交所\n  [ ] 03968 招商银行\n[ ] 上海证券交易所\n  [ ] 股票\n    [ ] 600036 招商银行"));
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(&edit, Qt::Key_Backspace);
     QCOMPARE(tree.searchText(), QString());
@@ -458,8 +461,8 @@ void TreeSearchTest::groupBoxActsOnTheShownRowsOnly()
     tree.setSearchText(QString());
     QCOMPARE(find(model(tree), {u("上海证券交易所")})->checkState(), Qt::PartiallyChecked);
     QCOMPARE(checkedPaths(model(tree)),
-             QStringList({u("上海期货交易所"), u("上海期货交易所/cu2505 沪铜2505"),
-                          u("上海证券交易所/股票/600009 上海机场")}));
+             QStringList(
+                 {u("上海期货交易所"), u("上海期货交易所/cu2505 沪铜2505"), u("上海证券交易所/股票/600009 上海机场")}));
 }
 
 void TreeSearchTest::checkingAllResultsThenEndingLeavesExactlyThem()
@@ -487,7 +490,8 @@ void TreeSearchTest::checkingAllResultsThenEndingLeavesExactlyThem()
     tree.setSearchText(u("银行"));
     tree.setSearchResultsChecked(false);
     tree.setSearchText(QString());
-    QCOMPARE(checkedPaths(model(tree)), QStringList({u("上海证券交易所/指数"), u("上海证券交易所/指数/000001 上证指数")}));
+    QCOMPARE(checkedPaths(model(tree)),
+             QStringList({u("上海证券交易所/指数"), u("上海证券交易所/指数/000001 上证指数")}));
 }
 
 void TreeSearchTest::resultKeysComeBestFirst()
@@ -696,7 +700,10 @@ void TreeSearchTest::countIsAnnouncedOnceTheTreeIsWhole()
         {u("addData"), [&] { tree.addData(u("自选 丁"), false); }},
         {u("reload"), [&] { tree.reload(); }},
         {u("clear"), [&] { tree.clear(); }},
-        {u("setCustomMarkets"), [&] { tree.setCustomMarkets({QStringLiteral("SH"), QStringLiteral("SZ")}); }},
+        {u("setCustomMarkets"),
+         [&] {
+             tree.setCustomMarkets({QStringLiteral("SH"), QStringLiteral("SZ")});
+         }},
     };
     const std::map<QString, std::function<void()>> changes{
         {u("clearAddData"), [&] { tree.clearAddData(); }},
