@@ -25,6 +25,8 @@ SearchIndex::SearchIndex(RowFacts facts)
 
 void SearchIndex::invalidate()
 {
+    m_rowsHint = m_entries.size();
+    m_textHint = m_text.size();
     m_entries = std::vector<Entry>();
     m_signatures = std::vector<quint64>();
     m_text = std::u16string();
@@ -88,6 +90,13 @@ bool SearchIndex::build(const QStandardItemModel &model, qint64 budgetNs)
 {
     if (m_complete)
         return true;
+    if (m_entries.empty()) {
+        m_entries.reserve(m_rowsHint);
+        m_signatures.reserve(m_rowsHint);
+        m_text.reserve(m_textHint);
+        m_rowsHint = 0;
+        m_textHint = 0;
+    }
     QElapsedTimer clock;
     clock.start();
     int sinceLook = 0;
@@ -100,6 +109,12 @@ bool SearchIndex::build(const QStandardItemModel &model, qint64 budgetNs)
         if (m_path.empty()) {
             if (m_nextTop >= model.rowCount()) {
                 m_complete = true;
+                // A smaller tree than the one before gives back what was reserved.
+                if (m_entries.capacity() > m_entries.size() + m_entries.size() / 4 + 1024) {
+                    m_entries.shrink_to_fit();
+                    m_signatures.shrink_to_fit();
+                    m_text.shrink_to_fit();
+                }
                 return true;
             }
             const int row = m_nextTop++;

@@ -189,6 +189,10 @@ private:
     };
     int m_nextTop = 0;
     std::vector<Step> m_path;
+    // Rows and text units the index had before it was last forgotten: what a
+    // new build reserves, as the tree is usually built again alike.
+    size_t m_rowsHint = 0;
+    size_t m_textHint = 0;
     bool m_complete = false;
     bool m_inTreeOrder = true;
 };

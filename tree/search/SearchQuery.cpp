@@ -736,20 +736,41 @@ SearchQuery::SearchQuery(const QString &text)
     d = std::move(data);
 }
 
+namespace {
+
+// The signature bits of the initials of each ideograph's readings, made at
+// the first use.
+const std::vector<std::uint32_t> &readingInitials()
+{
+    static const std::vector<std::uint32_t> table = [] {
+        std::vector<std::uint32_t> bits(size_t(PinyinTable::kLast - PinyinTable::kFirst + 1), 0);
+        for (size_t i = 0; i < bits.size(); ++i) {
+            const std::uint16_t *ids = nullptr;
+            const int count = PinyinTable::readings(char16_t(PinyinTable::kFirst + i), &ids);
+            for (int k = 0; k < count; ++k) {
+                const char initial = PinyinTable::syllable(ids[k]).text[0];
+                bits[i] |= std::uint32_t(signatureBit(char16_t(initial)));
+                // A typed u spells u-umlaut too.
+                if (initial == 'v')
+                    bits[i] |= std::uint32_t(signatureBit(u'u'));
+            }
+        }
+        return bits;
+    }();
+    return table;
+}
+
+} // namespace
+
 quint64 SearchQuery::rowSignature(std::u16string_view row)
 {
+    const std::uint32_t *initials = readingInitials().data();
     quint64 signature = 0;
     for (const char16_t c : row) {
         signature |= signatureBit(c);
-        const std::uint16_t *ids = nullptr;
-        const int count = PinyinTable::readings(c, &ids);
-        for (int k = 0; k < count; ++k) {
-            const char initial = PinyinTable::syllable(ids[k]).text[0];
-            signature |= signatureBit(char16_t(initial));
-            // A typed u spells u-umlaut too.
-            if (initial == 'v')
-                signature |= signatureBit(u'u');
-        }
+        const unsigned offset = unsigned(c) - PinyinTable::kFirst;
+        if (offset <= unsigned(PinyinTable::kLast - PinyinTable::kFirst))
+            signature |= initials[offset];
     }
     return signature;
 }
