@@ -7,7 +7,6 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QItemSelectionModel>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeView>
 
@@ -17,8 +16,10 @@ namespace TC {
 
 namespace {
 
-// How long one slice of building the index may hold the event loop.
+// How long one slice of building the index may hold the event loop, and
+// how long it waits while the rows are in the middle of a change.
 constexpr qint64 kIndexSliceNs = 4 * 1000 * 1000;
+constexpr int kIndexRetryMs = 50;
 
 } // namespace
 
@@ -41,7 +42,6 @@ TreeSearch::TreeSearch(QTreeView *view, std::function<QString(const QStandardIte
                [this](const QStandardItem *item) { return m_marketKey ? m_marketKey(item) : QString(); }})
 {
     m_indexing.setSingleShot(true);
-    m_indexing.setInterval(0);
     connect(&m_indexing, &QTimer::timeout, this, &TreeSearch::indexSlice);
     m_view->installEventFilter(this);
     m_view->viewport()->installEventFilter(this);
@@ -263,16 +263,18 @@ void TreeSearch::scheduleIndexing()
     // Built while the user looks at the tree, before the first key.
     if (!m_source || m_index.isComplete() || !m_view->isVisible() || m_indexing.isActive())
         return;
-    m_indexing.start();
+    m_indexing.start(0);
 }
 
 void TreeSearch::indexSlice()
 {
     if (!m_source || m_index.isComplete())
         return;
-    // An event loop run from inside a change of rows: later.
-    if (m_sourceChanging > 0 || !m_index.build(*m_source, kIndexSliceNs))
-        m_indexing.start();
+    // An event loop run from inside a change of rows (a host's dialog): later.
+    if (m_sourceChanging > 0)
+        m_indexing.start(kIndexRetryMs);
+    else if (!m_index.build(*m_source, kIndexSliceNs))
+        m_indexing.start(0);
 }
 
 void TreeSearch::dropIndex()
