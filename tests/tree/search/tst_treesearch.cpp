@@ -49,6 +49,7 @@ private slots:
     void clickOnAMatchFollowsTheCheckRules();
     void groupBoxActsOnTheShownRowsOnly_data();
     void groupBoxActsOnTheShownRowsOnly();
+    void shownBoxesFollowEveryChange();
     void checkingAllResultsThenEndingLeavesExactlyThem();
     void resultKeysComeBestFirst();
     void selectionModelLivesAcrossSearches();
@@ -463,6 +464,103 @@ void TreeSearchTest::groupBoxActsOnTheShownRowsOnly()
     QCOMPARE(checkedPaths(model(tree)),
              QStringList(
                  {u("上海期货交易所"), u("上海期货交易所/cu2505 沪铜2505"), u("上海证券交易所/股票/600009 上海机场")}));
+}
+
+namespace {
+
+// Every shown row with shown rows below holds what they hold together
+// (all checked: checked; none checked or partial: unchecked; else partial).
+// Returns the first row that does not.
+QString firstWrongBox(const QAbstractItemModel *shownModel, const QModelIndex &parent = QModelIndex())
+{
+    for (int r = 0; r < shownModel->rowCount(parent); ++r) {
+        const QModelIndex row = shownModel->index(r, 0, parent);
+        const int rows = shownModel->rowCount(row);
+        int checked = 0, partial = 0;
+        for (int c = 0; c < rows; ++c) {
+            const int state = shownModel->index(c, 0, row).data(Qt::CheckStateRole).toInt();
+            checked += state == Qt::Checked ? 1 : 0;
+            partial += state == Qt::PartiallyChecked ? 1 : 0;
+        }
+        const int expected =
+            checked == rows ? Qt::Checked : (checked == 0 && partial == 0 ? Qt::Unchecked : Qt::PartiallyChecked);
+        if (rows > 0 && row.data(Qt::CheckStateRole).toInt() != expected)
+            return row.data().toString();
+        const QString below = firstWrongBox(shownModel, row);
+        if (!below.isEmpty())
+            return below;
+    }
+    return QString();
+}
+
+} // namespace
+
+void TreeSearchTest::shownBoxesFollowEveryChange()
+{
+    // Random changes of check states during searches: clicks on shown rows
+    // (groups too), the host's writes to items, bulk checks, rows added and
+    // removed, builds; after each, every shown box against its shown rows.
+    CStockTreeWidget tree;
+    showForClicks(tree);
+    QTreeView *v = view(tree);
+    QRandomGenerator random(20260101);
+    const QStringList queries{u("银行"), u("zs"), u("证券"), u("上海"), u("指数"), u("6"), u("g"), u("自选")};
+    tree.setSearchText(queries.at(0));
+    std::unique_ptr<QAbstractItemModelTester> tester = testShownModel(tree);
+    const auto allShown = [&](const QModelIndex &parent, auto &self, std::vector<QModelIndex> &out) -> void {
+        for (int r = 0; r < v->model()->rowCount(parent); ++r) {
+            out.push_back(v->model()->index(r, 0, parent));
+            self(out.back(), self, out);
+        }
+    };
+    for (int step = 0; step < 400; ++step) {
+        const quint32 what = random.bounded(100);
+        if (what < 40) {
+            std::vector<QModelIndex> rows;
+            allShown(QModelIndex(), allShown, rows);
+            if (!rows.empty()) {
+                const QModelIndex row = rows[random.bounded(quint32(rows.size()))];
+                const int state = row.data(Qt::CheckStateRole).toInt();
+                v->model()->setData(row, state == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            }
+        } else if (what < 55) {
+            // The host writes an item's state, shown or not.
+            std::vector<QStandardItem *> items;
+            std::vector<QStandardItem *> pending{model(tree)->invisibleRootItem()};
+            while (!pending.empty()) {
+                QStandardItem *at = pending.back();
+                pending.pop_back();
+                for (int r = 0; r < at->rowCount(); ++r) {
+                    items.push_back(at->child(r));
+                    pending.push_back(at->child(r));
+                }
+            }
+            if (!items.empty())
+                items[random.bounded(quint32(items.size()))]->setCheckState(random.bounded(2) ? Qt::Checked
+                                                                                              : Qt::Unchecked);
+        } else if (what < 63) {
+            if (random.bounded(2))
+                tree.checkAll();
+            else
+                tree.unCheckAll();
+        } else if (what < 75) {
+            tree.setSearchText(queries.at(int(random.bounded(quint32(queries.size())))));
+            tester = testShownModel(tree);
+        } else if (what < 83) {
+            tree.addData(u("自选 %1").arg(random.bounded(6)), random.bounded(2));
+        } else if (what < 88) {
+            tree.clearAddData();
+        } else if (what < 93) {
+            QVector<QString> keys{u("600036 招商银行"), u("ZX%1 自选").arg(random.bounded(4))};
+            tree.setItemChecked(keys);
+        } else if (what < 96) {
+            tree.setSearchResultsChecked(random.bounded(2));
+        } else {
+            tree.reload();
+        }
+        const QString wrong = firstWrongBox(v->model());
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("step %1: the box of \"%2\"").arg(step).arg(wrong)));
+    }
 }
 
 void TreeSearchTest::checkingAllResultsThenEndingLeavesExactlyThem()
