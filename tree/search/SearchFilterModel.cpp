@@ -284,32 +284,48 @@ void SearchFilterModel::topLevelAboutToBeRemoved(int first, int last)
     const int b = int(to - top.begin());
     if (a == b)
         return;
-    const int shownEnd = std::min(b, m_nodes[0].revealed);
-    const bool shown = a < shownEnd;
-    if (shown)
-        beginRemoveRows(QModelIndex(), a, shownEnd - 1);
-    // Nodes come after their parents: one pass finds every node below the rows that go.
-    std::vector<bool> going(m_nodes.size(), false);
+    // The items go now: every node below the rows that go lets go of its
+    // item at once, so that nothing asked before the rows leave this model
+    // (going() does that) reaches a freed item. Nodes come after their
+    // parents: one pass finds them all.
+    std::vector<bool> below(m_nodes.size(), false);
     for (size_t n = 1; n < m_nodes.size(); ++n) {
-        const Node &node = m_nodes[n];
-        going[n] = node.parent == 0 ? (node.row >= a && node.row < b) : going[size_t(node.parent)];
-    }
-    for (size_t n = 1; n < m_nodes.size(); ++n) {
-        if (!going[n])
-            continue;
         Node &node = m_nodes[n];
+        below[n] = node.parent == 0 ? (node.row >= a && node.row < b) : below[size_t(node.parent)];
+        if (!below[n])
+            continue;
         if (node.item)
             m_nodeOfItem.erase(node.item);
         node.item = nullptr;
+    }
+    m_going = {a, b, m_generation};
+}
+
+void SearchFilterModel::topLevelRemoved()
+{
+    // The model is whole again: the rows leave, and whoever hears of it
+    // may change the tree.
+    const Going going = m_going;
+    m_going = Going();
+    if (going.from == going.to || going.generation != m_generation)
+        return;
+    const int shownEnd = std::min(going.to, m_nodes[0].revealed);
+    const bool shown = going.from < shownEnd;
+    if (shown)
+        beginRemoveRows(QModelIndex(), going.from, shownEnd - 1);
+    for (size_t n = 1; n < m_nodes.size(); ++n) {
+        Node &node = m_nodes[n];
+        if (node.item || node.children.empty())
+            continue;
         node.children = std::vector<SearchIndex::Match>();
         node.rest = std::vector<SearchIndex::Match>();
         node.revealed = 0;
     }
     Node &root = m_nodes[0];
-    root.children.erase(root.children.begin() + a, root.children.begin() + b);
+    root.children.erase(root.children.begin() + going.from, root.children.begin() + going.to);
     if (shown)
-        root.revealed -= shownEnd - a;
-    numberChildren(0, a);
+        root.revealed -= shownEnd - going.from;
+    numberChildren(0, going.from);
     ++m_generation;
     if (shown)
         endRemoveRows();

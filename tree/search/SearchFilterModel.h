@@ -59,8 +59,13 @@ public:
     void showNothing();
     /** Top-level rows @p first to @p last of the tree came, indexed, with @p matches among their entries. */
     void topLevelInserted(int first, int last, const std::vector<SearchIndex::Match> &matches);
-    /** Top-level rows @p first to @p last of the tree are about to go (before the index forgets them). */
+    /**
+     * Top-level rows @p first to @p last of the tree are about to go (before
+     * the index forgets them): what they show lets go of their items; the
+     * rows leave this model at topLevelRemoved(), once the tree is whole.
+     */
     void topLevelAboutToBeRemoved(int first, int last);
+    void topLevelRemoved();
 
     /** The rows that hold shown rows, to be expanded: every such row of the model now. */
     std::vector<QModelIndex> rowsToExpand() const;
@@ -160,6 +165,15 @@ private:
     // Counted up by every show() and reset: a walk that told a receiver of a
     // change stops if the rows it walks went meanwhile.
     unsigned m_generation = 0;
+    // Top-level rows of this model whose rows left the tree, to leave at
+    // topLevelRemoved() if nothing was shown anew meanwhile.
+    struct Going
+    {
+        int from = 0;
+        int to = 0;
+        unsigned generation = 0;
+    };
+    Going m_going;
 };
 
 } // namespace TC

@@ -641,6 +641,10 @@ void TreeSearch::sourceRowsRemoved(const QModelIndex &parent)
         rowsChanged();
         return;
     }
+    if (m_filter) {
+        const OwnChange own(*this);
+        m_filter->topLevelRemoved();
+    }
     if (m_index.wantsCompaction() && !m_refilling) {
         const OwnChange own(*this);
         dropIndex();

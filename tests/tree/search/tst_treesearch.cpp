@@ -770,10 +770,17 @@ void TreeSearchTest::countIsAnnouncedOnceTheTreeIsWhole_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("reaction");
+    QTest::addColumn<bool>("onShownRows"); // the host listens to the shown model's rowsRemoved instead
     for (const char *change : {"clearAddData", "clearAddItem", "reload"}) {
         for (const char *reaction : {"addData", "reload", "clear", "setCustomMarkets"})
             QTest::newRow(qPrintable(QStringLiteral("%1, the host's %2").arg(u(change), u(reaction))))
-                << u(change) << u(reaction);
+                << u(change) << u(reaction) << false;
+    }
+    for (const char *change : {"clearAddData", "clearAddItem"}) {
+        for (const char *reaction : {"addData", "reload", "clear"})
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1, the host's %2 when shown rows go").arg(u(change), u(reaction))))
+                << u(change) << u(reaction) << true;
     }
 }
 
@@ -783,8 +790,16 @@ void TreeSearchTest::countIsAnnouncedOnceTheTreeIsWhole()
     // tree whole, never in the middle of the change that moved the count.
     QFETCH(QString, change);
     QFETCH(QString, reaction);
+    QFETCH(bool, onShownRows);
     CStockTreeWidget tree;
-    QAbstractItemModelTester tester(model(tree), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // The shown model tells of its rows as the tree's model tells of its
+    // own, as any proxy does: a host that changes the tree there does so
+    // inside the tree's rowsRemoved, which its later receivers then find
+    // changed. The tree must come through whole.
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    if (!onShownRows)
+        tester = std::make_unique<QAbstractItemModelTester>(model(tree),
+                                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
     for (const char *text : {"自选 甲", "自选 乙", "自选 丙"})
         tree.addData(u(text), true);
     QVector<QString> unknown{u("ZX1 自选一"), u("ZX2 自选二")};
@@ -808,10 +823,14 @@ void TreeSearchTest::countIsAnnouncedOnceTheTreeIsWhole()
         {u("clearAddItem"), [&] { tree.clearAddItem(); }},
         {u("reload"), [&] { tree.reload(); }},
     };
-    connect(&tree, &CStockTreeWidget::sigSearchMatchCountChanged, &tree, [&] {
+    const auto reactOnce = [&] {
         if (reactions++ == 0)
             react.at(reaction)();
-    });
+    };
+    if (onShownRows)
+        connect(view(tree)->model(), &QAbstractItemModel::rowsRemoved, &tree, reactOnce);
+    else
+        connect(&tree, &CStockTreeWidget::sigSearchMatchCountChanged, &tree, reactOnce);
     changes.at(change)();
     QCOMPARE(reactions >= 1, true);
     QCoreApplication::processEvents();
