@@ -25,7 +25,7 @@ class StockTreeModel;
  * them, a click away (a market or category found by its name); a row with
  * matches below shows only those (and their ancestors). Top-level rows keep
  * the tree's order; below them, rows that hold others come first in the
- * tree's order, then the matches, best first (SearchIndex::Match::key),
+ * tree's order, then the matches, best first (SearchIndex::orderOf()),
  * equal ones in the tree's order.
  *
  * Rows are handed to the view a part at a time: each parent shows the first

@@ -509,8 +509,9 @@ void TreeSearchTest::shownBoxesFollowEveryChange()
     std::unique_ptr<QAbstractItemModelTester> tester = testShownModel(tree);
     const auto allShown = [&](const QModelIndex &parent, auto &self, std::vector<QModelIndex> &out) -> void {
         for (int r = 0; r < v->model()->rowCount(parent); ++r) {
-            out.push_back(v->model()->index(r, 0, parent));
-            self(out.back(), self, out);
+            const QModelIndex row = v->model()->index(r, 0, parent);
+            out.push_back(row);
+            self(row, self, out);
         }
     };
     for (int step = 0; step < 400; ++step) {
