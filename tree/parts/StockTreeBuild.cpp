@@ -55,10 +55,11 @@ private:
     std::string m_converted;
 };
 
-// A category node of the "SH" and "SZ" markets, showing @p utf8.
+// A category node of the "SH" and "SZ" markets, showing @p utf8 in the
+// catalog's language and keyed by it.
 CSuppleDialogTreeItem *categoryNode(StockTreeModel &model, const char *utf8)
 {
-    return model.createNode(NodeKind::Category, QString::fromUtf8(utf8));
+    return model.createFixedTextNode(NodeKind::Category, utf8);
 }
 
 // The category of an SH or SZ instrument: 0 stocks, 1 funds, 2 indices, -1 none.
