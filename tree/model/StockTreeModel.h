@@ -76,8 +76,7 @@ public:
      * installed catalog and is keyed by its Chinese text (keyText()), which
      * is what check-by-key and the read-backs use.
      */
-    CSuppleDialogTreeItem *createFixedTextNode(NodeKind kind, const char *fixedText,
-                                               const QString &prefix = QString());
+    CSuppleDialogTreeItem *createFixedTextNode(NodeKind kind, const char *fixedText, const QString &prefix = QString());
     /**
      * The text @p item is known by to the host: for a node that shows its
      * fixed text the Chinese text, whatever language it shows it in; for any

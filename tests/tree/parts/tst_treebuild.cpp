@@ -412,18 +412,23 @@ void TreeBuildTest::metaObjectMatchesTheExportedInterface()
     const QMetaObject &mo = CStockTreeWidget::staticMetaObject;
     QCOMPARE(mo.className(), "TC::CStockTreeWidget");
     QCOMPARE(mo.superClass(), &CBaseWidget::staticMetaObject);
-    // The search's signal is the one method added to the original four;
-    // moc lists signals before slots.
-    QCOMPARE(mo.methodCount() - mo.methodOffset(), 5);
-    const QByteArray expected[] = {"sigCreateTreeFinsh()", "sigItemClicked()", "sigSearchMatchCountChanged(int)",
-                                   "slotItemClicked(QModelIndex)", "slotItemChanged(QStandardItem*)"};
-    for (int i = 0; i < 5; ++i)
+    // The search's signal and the paste's are the methods added to the
+    // original four; moc lists signals before slots.
+    const QByteArray expected[] = {"sigCreateTreeFinsh()",
+                                   "sigItemClicked()",
+                                   "sigSearchMatchCountChanged(int)",
+                                   "sigCodesNotFound(QStringList)",
+                                   "slotItemClicked(QModelIndex)",
+                                   "slotItemChanged(QStandardItem*)"};
+    constexpr int kMethods = int(sizeof(expected) / sizeof(expected[0]));
+    QCOMPARE(mo.methodCount() - mo.methodOffset(), kMethods);
+    for (int i = 0; i < kMethods; ++i)
         QCOMPARE(mo.method(mo.methodOffset() + i).methodSignature(), expected[i]);
-    QCOMPARE(mo.method(mo.methodOffset() + 0).methodType(), QMetaMethod::Signal);
-    QCOMPARE(mo.method(mo.methodOffset() + 2).methodType(), QMetaMethod::Signal);
-    QCOMPARE(mo.method(mo.methodOffset() + 3).access(), QMetaMethod::Protected);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(mo.method(mo.methodOffset() + i).methodType(), QMetaMethod::Signal);
+    QCOMPARE(mo.method(mo.methodOffset() + 4).access(), QMetaMethod::Protected);
     // Both slots are declared with unnamed parameters.
-    for (int i = 3; i < 5; ++i)
+    for (int i = 4; i < kMethods; ++i)
         QCOMPARE(mo.method(mo.methodOffset() + i).parameterNames(), QList<QByteArray>{QByteArray()});
     QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 0);
     QCOMPARE(mo.enumeratorCount() - mo.enumeratorOffset(), 0);
