@@ -81,13 +81,13 @@ StockTreeView::StockTreeView(QWidget *parent)
     // Before anything can ask for the view's interface.
     StockTreeAccessibility::installFactory();
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // The delegate takes a press on a check box for itself, so the view does
-    // not move its current row there; the click does, before anyone else
-    // hears of it, and selects that row alone, so that Space afterwards
-    // toggles the row just clicked. A click elsewhere on a row has made it
-    // current and selected it as the keys held said.
+    // The delegate takes a click on a check box for itself, so the view does
+    // not make its row current or selected there; the click does, before
+    // anyone else hears of it, and selects that row alone, as a click
+    // elsewhere on a row does, so that Space afterwards toggles the row just
+    // clicked. Clicks with Shift or Ctrl have selected as those keys say.
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        if (index != currentIndex() && selectionModel())
+        if (selectionModel() && !(QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
             selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     });
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex &index) {
