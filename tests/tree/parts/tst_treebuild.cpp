@@ -453,8 +453,7 @@ void TreeBuildTest::metaObjectMatchesTheExportedInterface()
         const QMetaMethod method = mo.method(mo.methodOffset() + i);
         QCOMPARE(method.methodSignature(), expected[i]);
         QCOMPARE(method.methodType(), i < kSignals ? QMetaMethod::Signal : QMetaMethod::Slot);
-        QCOMPARE(method.access(),
-                 i < kSignals || i >= kSignals + 2 ? QMetaMethod::Public : QMetaMethod::Protected);
+        QCOMPARE(method.access(), i < kSignals || i >= kSignals + 2 ? QMetaMethod::Public : QMetaMethod::Protected);
     }
     // Both protected slots are declared with unnamed parameters.
     for (int i = kSignals; i < kSignals + 2; ++i)
