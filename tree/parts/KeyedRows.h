@@ -3,13 +3,13 @@
 #ifndef TC_KEYEDROWS_H
 #define TC_KEYEDROWS_H
 
-#include "CSuppleDialogTreeItem.h"
-
 #include <QtCore/QMap>
 
 #include <map>
 
 namespace TC {
+
+class CSuppleDialogTreeItem;
 
 /**
  * Rows of the tree by key: the latest row of each key, and the earlier rows
@@ -51,15 +51,15 @@ public:
             visit(earlier.second);
     }
 
-    /** The key @p row is recorded under, or null: a walk over every row. */
-    const Key *keyOf(const QStandardItem *row) const
+    /** The key @p row is recorded under, or null if it is none of these rows; a walk over them all. */
+    const Key *keyOf(const CSuppleDialogTreeItem *row) const
     {
         for (auto it = m_latest.constBegin(); it != m_latest.constEnd(); ++it) {
-            if (static_cast<const QStandardItem *>(it.value()) == row)
+            if (it.value() == row)
                 return &it.key();
         }
         for (const auto &earlier : m_earlier) {
-            if (static_cast<const QStandardItem *>(earlier.second) == row)
+            if (earlier.second == row)
                 return &earlier.first;
         }
         return nullptr;

@@ -42,8 +42,8 @@ public:
     /** The latest node of @p key, or null. */
     CSuppleDialogTreeItem *node(const QString &key) const { return m_nodes.value(key); }
 
-    /** The key @p node is the market of, or an empty string. */
-    QString keyOf(const QStandardItem *node) const
+    /** The key @p node is the market of ("SH", "SHFE", a custom market's code), or an empty string. */
+    QString keyOf(const CSuppleDialogTreeItem *node) const
     {
         const QString *key = m_nodes.keyOf(node);
         return key ? *key : QString();

@@ -473,6 +473,11 @@ std::vector<QStandardItem *> TreeSearch::rankedItems(int maximum) const
     return items;
 }
 
+QStandardItem *TreeSearch::itemOf(const QModelIndex &shown) const
+{
+    return m_filter && shown.model() == m_filter ? m_filter->itemAt(shown) : nullptr;
+}
+
 QStandardItem *TreeSearch::currentItem() const
 {
     if (!m_selection)

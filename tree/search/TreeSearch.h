@@ -89,6 +89,8 @@ public:
     std::vector<QStandardItem *> rankedItems(int maximum) const;
     /** The view's current row as an item of the tree's model, or null. */
     QStandardItem *currentItem() const;
+    /** The tree's item that @p shown, an index of the search's model, stands for; null for any other index. */
+    QStandardItem *itemOf(const QModelIndex &shown) const;
 
     /** Bytes held by the index and by what the search shows. */
     std::size_t memoryBytes() const;
