@@ -1,0 +1,325 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
+// The tree's search field as a trader uses it, from the keyboard: typing
+// searches and the count shows beside the field, Up/Down move the tree's
+// current row while the focus stays in the field, Enter checks it, Ctrl+Enter
+// checks every result, Esc clears and then hands the focus back.
+#include "TextTyping.h"
+#include "TreeFixture.h"
+
+#include <CStockTreeSearchField.h>
+
+#include <CMediumNormalButton.h>
+
+#include <QAction>
+#include <QtGui/QAccessible>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+
+using namespace TreeFixture;
+using TC::CStockTreeSearchField;
+using TC::CStockTreeWidget;
+
+namespace {
+
+/** A window as a host lays it out: a button, the field, the tree under it. */
+struct Picker
+{
+    Picker()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        other = new QPushButton(QStringLiteral("other"));
+        tree = new CStockTreeWidget(nullptr, true);
+        field = new CStockTreeSearchField(tree);
+        layout->addWidget(other);
+        layout->addWidget(field);
+        layout->addWidget(tree, 1);
+        window.resize(420, 700);
+        window.show();
+        window.activateWindow();
+        tester = std::make_unique<QAbstractItemModelTester>(tree->model());
+    }
+
+    QLineEdit *edit() const { return field->lineEdit(); }
+    QTreeView *view() const { return tree->view(); }
+    QString current() const { return view()->currentIndex().data().toString(); }
+    /** What a screen reader says of the field besides its name: the status, or else how to use it. */
+    QString spokenStatus() const
+    {
+        return QAccessible::queryAccessibleInterface(edit())->text(QAccessible::Description);
+    }
+    QString spokenFor(const QString &status) const { return status.isEmpty() ? edit()->toolTip() : status; }
+    void type(const QString &text) { TestSupport::typeText(edit(), text); }
+
+    QWidget window;
+    QPushButton *other = nullptr;
+    CStockTreeWidget *tree = nullptr;
+    CStockTreeSearchField *field = nullptr;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+/** Presses Down until the current row's text is @p text (at most 20 times); whether it got there. */
+bool moveDownTo(Picker &p, const QString &text)
+{
+    for (int i = 0; i < 20 && p.current() != text; ++i)
+        QTest::keyClick(p.edit(), Qt::Key_Down);
+    return p.current() == text;
+}
+
+} // namespace
+
+class StockTreeSearchFieldTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void typingSearchesAndCountsBesideTheField_data();
+    void typingSearchesAndCountsBesideTheField();
+    void arrowsMoveTheTreesCurrentRowWhileTheFieldKeepsTheFocus_data();
+    void arrowsMoveTheTreesCurrentRowWhileTheFieldKeepsTheFocus();
+    void enterTogglesTheCurrentRowAsAClickOnItsBox();
+    void ctrlEnterAndTheButtonCheckEveryResult_data();
+    void ctrlEnterAndTheButtonCheckEveryResult();
+    void escClearsThenHandsTheFocusBack_data();
+    void escClearsThenHandsTheFocusBack();
+    void fieldAndTreeBindEitherWay();
+    void aDestroyedTreeLeavesTheFieldUnbound();
+};
+
+void StockTreeSearchFieldTest::init()
+{
+    loadStandardData();
+}
+
+void StockTreeSearchFieldTest::typingSearchesAndCountsBesideTheField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("erased"); // Backspaces after typing
+    QTest::addColumn<QString>("status");
+    QTest::newRow("a code") << QStringLiteral("600000") << 0 << u("1 个匹配");
+    QTest::newRow("a name") << u("银行") << 0 << u("3 个匹配");
+    QTest::newRow("pinyin initials") << QStringLiteral("txkg") << 0 << u("1 个匹配");
+    QTest::newRow("nothing matches") << QStringLiteral("zzzq") << 0 << u("无匹配");
+    QTest::newRow("erased again: nothing stale") << QStringLiteral("zzzq") << 4 << QString();
+    QTest::newRow("white space only") << QStringLiteral("   ") << 0 << QString();
+}
+
+void StockTreeSearchFieldTest::typingSearchesAndCountsBesideTheField()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, erased);
+    QFETCH(QString, status);
+    Picker p;
+    QSignalSpy changed(p.field, &CStockTreeSearchField::sigTextChanged);
+    p.type(typed);
+    for (int i = 0; i < erased; ++i)
+        QTest::keyClick(p.edit(), Qt::Key_Backspace);
+
+    const QString text = typed.left(typed.size() - erased);
+    QCOMPARE(p.field->text(), text);
+    QCOMPARE(p.tree->searchText(), text);
+    // One signal per key (typed Chinese arrives as one commit).
+    const int keys = typed.at(0).unicode() < 0x80 ? typed.size() : 1;
+    QCOMPARE(changed.count(), keys + erased);
+    QCOMPARE(changed.last().at(0).toString(), text);
+    QCOMPARE(p.field->statusText(), status);
+    QCOMPARE(p.spokenStatus(), p.spokenFor(status));
+    auto *button = p.field->findChild<CMediumNormalButton *>();
+    QVERIFY(button);
+    QCOMPARE(button->isEnabled(), !status.isEmpty() && status != u("无匹配"));
+}
+
+void StockTreeSearchFieldTest::arrowsMoveTheTreesCurrentRowWhileTheFieldKeepsTheFocus_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("searching") << u("银行");
+    QTest::newRow("no search: the whole tree") << QString();
+}
+
+void StockTreeSearchFieldTest::arrowsMoveTheTreesCurrentRowWhileTheFieldKeepsTheFocus()
+{
+    QFETCH(QString, typed);
+    Picker p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.window));
+    p.field->setFocus();
+    p.type(typed);
+    QTreeView *v = p.view();
+    QAbstractItemModelTester shown(v->model());
+
+    // Down goes to the row below the current one (the first row if there is none).
+    const QModelIndex before = v->currentIndex();
+    QTest::keyClick(p.edit(), Qt::Key_Down);
+    const QModelIndex below = before.isValid() ? v->indexBelow(before) : v->model()->index(0, 0);
+    QVERIFY(below.isValid());
+    QCOMPARE(v->currentIndex(), below);
+    QTest::keyClick(p.edit(), Qt::Key_Down);
+    QCOMPARE(v->currentIndex(), v->indexBelow(below));
+    QTest::keyClick(p.edit(), Qt::Key_Up);
+    QCOMPARE(v->currentIndex(), below);
+    // Page Down goes further than one row, Page Up back to the top.
+    QTest::keyClick(p.edit(), Qt::Key_PageDown);
+    QVERIFY(v->visualRect(v->currentIndex()).top() > v->visualRect(below).top());
+    QTest::keyClick(p.edit(), Qt::Key_PageUp);
+    QCOMPARE(v->currentIndex(), v->model()->index(0, 0));
+
+    // The keys went to the view, not into the text, and the focus stayed.
+    QCOMPARE(p.field->text(), typed);
+    QCOMPARE(QApplication::focusWidget(), p.edit());
+}
+
+void StockTreeSearchFieldTest::enterTogglesTheCurrentRowAsAClickOnItsBox()
+{
+    Picker p;
+    QSignalSpy clicked(p.tree, &CStockTreeWidget::sigItemClicked);
+    QSignalSpy changed(p.tree->model(), &QStandardItemModel::itemChanged);
+    p.type(QStringLiteral("600000"));
+    QVERIFY2(moveDownTo(p, u("600000 浦发银行")), qPrintable(p.current()));
+
+    QTest::keyClick(p.edit(), Qt::Key_Return);
+    QCOMPARE(checkedPaths(p.tree->model()), QStringList{u("上海/股票/600000 浦发银行")});
+    QCOMPARE(find(p.tree->model(), {u("上海")})->checkState(), Qt::PartiallyChecked);
+    // The row, its category and its market: as a click on its box changes them.
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(p.field->text(), QStringLiteral("600000"));
+
+    QTest::keyClick(p.edit(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(checkedPaths(p.tree->model()), QStringList());
+    QCOMPARE(changed.count(), 6);
+
+    // A disabled tree takes no check from the field.
+    p.tree->setEnable(false);
+    QTest::keyClick(p.edit(), Qt::Key_Return);
+    QCOMPARE(checkedPaths(p.tree->model()), QStringList());
+}
+
+void StockTreeSearchFieldTest::ctrlEnterAndTheButtonCheckEveryResult_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Ctrl+Enter") << false;
+    QTest::newRow("the button") << true;
+}
+
+void StockTreeSearchFieldTest::ctrlEnterAndTheButtonCheckEveryResult()
+{
+    QFETCH(bool, byButton);
+    Picker p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.window));
+    // A shortcut of the host's window on the same key does not take it from the field.
+    QAction hostAction(QStringLiteral("send"), &p.window);
+    hostAction.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    p.window.addAction(&hostAction);
+    QSignalSpy hostTriggered(&hostAction, &QAction::triggered);
+    p.field->setFocus();
+
+    // Nothing to check while no search is on.
+    QTest::keyClick(p.edit(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(checkedPaths(p.tree->model()), QStringList());
+    QCOMPARE(hostTriggered.count(), 1);
+
+    p.type(u("银行"));
+    if (byButton)
+        QTest::mouseClick(p.field->findChild<CMediumNormalButton *>(), Qt::LeftButton);
+    else
+        QTest::keyClick(p.edit(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(hostTriggered.count(), 1);
+    p.field->clear();
+    QCOMPARE(checkedPaths(p.tree->model()),
+             (QStringList{u("上海/股票"), u("上海/股票/600000 浦发银行"), u("上海/股票/600036 招商银行"),
+                          u("深圳/股票"), u("深圳/股票/000001 平安银行")}));
+}
+
+void StockTreeSearchFieldTest::escClearsThenHandsTheFocusBack_data()
+{
+    QTest::addColumn<bool>("previousGone");
+    QTest::newRow("back to where the focus came from") << false;
+    QTest::newRow("to the tree when that widget is gone") << true;
+}
+
+void StockTreeSearchFieldTest::escClearsThenHandsTheFocusBack()
+{
+    QFETCH(bool, previousGone);
+    Picker p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.window));
+    // The window's own Esc (a dialog's, a host's action) waits until the field is done with it.
+    QAction hostEscape(QStringLiteral("close"), &p.window);
+    hostEscape.setShortcut(QKeySequence(Qt::Key_Escape));
+    p.window.addAction(&hostEscape);
+    QSignalSpy hostTriggered(&hostEscape, &QAction::triggered);
+    p.other->setFocus();
+    p.field->setFocus();
+    QCOMPARE(QApplication::focusWidget(), p.edit());
+
+    p.type(QStringLiteral("zzzq"));
+    QCOMPARE(p.field->statusText(), u("无匹配"));
+    QSignalSpy changed(p.field, &CStockTreeSearchField::sigTextChanged);
+    QTest::keyClick(p.edit(), Qt::Key_Escape);
+    QCOMPARE(p.field->text(), QString());
+    QCOMPARE(p.tree->searchText(), QString());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(p.field->statusText(), QString());
+    QCOMPARE(p.spokenStatus(), p.spokenFor(QString()));
+    QVERIFY(p.spokenStatus().contains(QStringLiteral("Esc")));
+    QCOMPARE(QApplication::focusWidget(), p.edit());
+
+    if (previousGone) {
+        delete p.other;
+        p.other = nullptr;
+    }
+    QTest::keyClick(p.edit(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), previousGone ? p.view() : static_cast<QWidget *>(p.other));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(hostTriggered.count(), 0);
+}
+
+void StockTreeSearchFieldTest::fieldAndTreeBindEitherWay()
+{
+    CStockTreeWidget tree(nullptr, true);
+    CStockTreeSearchField field;
+    QCOMPARE(field.tree(), nullptr);
+    // Unbound, the field takes text and keys and does nothing with them.
+    field.setText(QStringLiteral("600000"));
+    QTest::keyClick(field.lineEdit(), Qt::Key_Down);
+    QTest::keyClick(field.lineEdit(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(field.statusText(), QString());
+
+    // The tree takes the field's text when the field has one...
+    field.setTree(&tree);
+    QCOMPARE(field.tree(), &tree);
+    QCOMPARE(tree.searchText(), QStringLiteral("600000"));
+    QCOMPARE(field.statusText(), u("1 个匹配"));
+
+    // ...and an empty field shows the tree's search.
+    CStockTreeSearchField second;
+    tree.setSearchText(QStringLiteral("txkg"));
+    second.setTree(&tree);
+    QCOMPARE(second.text(), QStringLiteral("txkg"));
+    QCOMPARE(second.statusText(), u("1 个匹配"));
+
+    // A property for forms and bindings.
+    QCOMPARE(field.property("text").toString(), QStringLiteral("600000"));
+    QVERIFY(field.setProperty("text", QStringLiteral("00700")));
+    QCOMPARE(tree.searchText(), QStringLiteral("00700"));
+}
+
+void StockTreeSearchFieldTest::aDestroyedTreeLeavesTheFieldUnbound()
+{
+    auto tree = std::make_unique<CStockTreeWidget>(nullptr, true);
+    CStockTreeSearchField field(tree.get());
+    field.setText(u("银行"));
+    QCOMPARE(field.statusText(), u("3 个匹配"));
+    tree.reset();
+    QCOMPARE(field.tree(), nullptr);
+    QTest::keyClick(field.lineEdit(), Qt::Key_Down);
+    QTest::keyClick(field.lineEdit(), Qt::Key_Return);
+    field.setText(QStringLiteral("600000"));
+    QCOMPARE(field.statusText(), QString());
+}
+
+QTEST_MAIN(StockTreeSearchFieldTest)
+#include "tst_stocktreesearchfield.moc"
