@@ -79,7 +79,8 @@ int main(int argc, char *argv[])
 
     // The window first, with a line saying what is loading; then the data.
     DemoMainWindow window{DemoMainWindow::LoadLater()};
-    window.resize(DemoScreenshots::windowSize());
+    window.setIntegratorMode(options.integrator);
+    window.fitToScreen();
     DemoStartup::Marks marks;
     if (!DemoStartup::run(window, options.dataFile, startClock, &marks, &error)) {
         std::fprintf(stderr, "tcdemo: %s\n", qUtf8Printable(error));

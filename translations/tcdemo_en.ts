@@ -122,5 +122,15 @@
         <source>已取消</source>
         <translation>Cancelled</translation>
     </message>
+    <message>
+        <source>还没有选择品种。
+在左侧勾选品种，或在搜索框输入代码、名称或拼音，用 ↑↓ 选中结果后按 Enter 勾选。</source>
+        <translation>Nothing picked yet.
+Check instruments on the left, or type a code, a name or its pinyin into the search field, choose a result with ↑↓ and press Enter to check it.</translation>
+    </message>
+    <message>
+        <source>没有与“%1”相符的品种。请检查代码，或改用名称、拼音首字母（如 zsyh）；按 Esc 清除搜索。</source>
+        <translation>No instrument matches “%1”. Check the code, or try the name or its pinyin initials (e.g. zsyh); Esc clears the search.</translation>
+    </message>
 </context>
 </TS>

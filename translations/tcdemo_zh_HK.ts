@@ -122,5 +122,15 @@
         <source>已取消</source>
         <translation>已取消</translation>
     </message>
+    <message>
+        <source>还没有选择品种。
+在左侧勾选品种，或在搜索框输入代码、名称或拼音，用 ↑↓ 选中结果后按 Enter 勾选。</source>
+        <translation>尚未選擇產品。
+在左側剔選產品，或在搜尋框輸入代號、名稱或拼音，用 ↑↓ 選取結果後按 Enter 剔選。</translation>
+    </message>
+    <message>
+        <source>没有与“%1”相符的品种。请检查代码，或改用名称、拼音首字母（如 zsyh）；按 Esc 清除搜索。</source>
+        <translation>沒有與「%1」相符的產品。請檢查代號，或改用名稱、拼音首字母（如 zsyh）；按 Esc 清除搜尋。</translation>
+    </message>
 </context>
 </TS>
