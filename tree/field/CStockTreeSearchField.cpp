@@ -3,6 +3,7 @@
 #include "CStockTreeSearchField.h"
 
 #include "CStockTreeWidget.h"
+#include "search/SearchQuery.h"
 
 #include <CLineEdit.h>
 #include <CMediumNormalButton.h>
@@ -37,6 +38,28 @@ bool isEnter(int key)
 bool movesCurrentRow(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
+QStringList codesOf(const QString &text)
+{
+    const SearchQuery query(text);
+    QStringList codes;
+    if (query.isCodeList()) {
+        for (const QString &code : query.listItems())
+            codes << code;
+    }
+    return codes;
+}
+
+// Line breaks and tabs, which a line edit shows as spaces.
+bool breaksLines(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -107,6 +130,15 @@ void CStockTreeSearchFieldPrivate::bind(CStockTreeWidget *newTree)
 
 void CStockTreeSearchFieldPrivate::textEdited(const QString &text)
 {
+    // A column pasted from a spreadsheet shows as the list it is, its codes
+    // separated by commas; the search reads it the same.
+    if (breaksLines(text)) {
+        const QStringList codes = codesOf(text);
+        if (!codes.isEmpty()) {
+            edit->setText(codes.join(QStringLiteral(", ")));
+            return;
+        }
+    }
     listChecked = false;
     notFound.clear();
     if (tree)
@@ -305,7 +337,7 @@ QString CStockTreeSearchField::statusText() const
 
 QStringList CStockTreeSearchField::codeList() const
 {
-    return QStringList();
+    return codesOf(d->edit->text());
 }
 
 QStringList CStockTreeSearchField::codesNotFound() const

@@ -12,6 +12,7 @@
 #include <CMediumNormalButton.h>
 
 #include <QAction>
+#include <QtGui/QClipboard>
 #include <QtGui/QAccessible>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QLineEdit>
@@ -87,6 +88,8 @@ private slots:
     void ctrlEnterAndTheButtonCheckEveryResult();
     void escClearsThenHandsTheFocusBack_data();
     void escClearsThenHandsTheFocusBack();
+    void aPastedColumnOfCodesSearchesForAllOfThem_data();
+    void aPastedColumnOfCodesSearchesForAllOfThem();
     void fieldAndTreeBindEitherWay();
     void aDestroyedTreeLeavesTheFieldUnbound();
 };
@@ -275,6 +278,44 @@ void StockTreeSearchFieldTest::escClearsThenHandsTheFocusBack()
     QCOMPARE(QApplication::focusWidget(), previousGone ? p.view() : static_cast<QWidget *>(p.other));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(hostTriggered.count(), 0);
+}
+
+void StockTreeSearchFieldTest::aPastedColumnOfCodesSearchesForAllOfThem_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("a spreadsheet's column, CR LF")
+        << QStringLiteral("600000\r\n000001\r\n00700\r\n999998\r\n") << QStringLiteral("600000, 000001, 00700, 999998")
+        << QStringList{QStringLiteral("600000"), QStringLiteral("000001"), QStringLiteral("00700"),
+                       QStringLiteral("999998")};
+    QTest::newRow("a row, tabs, markets written on")
+        << QStringLiteral("600000.SH\tSZ000001\t") << QStringLiteral("600000.SH, SZ000001")
+        << QStringList{QStringLiteral("600000.SH"), QStringLiteral("SZ000001")};
+    QTest::newRow("typed with commas, kept as typed")
+        << QStringLiteral("600000,00700") << QStringLiteral("600000,00700")
+        << QStringList{QStringLiteral("600000"), QStringLiteral("00700")};
+    // A code and its name are one instrument, searched for by both words.
+    QTest::newRow("a cell of code and name: no list")
+        << u("600000\t浦发银行") << u("600000\t浦发银行") << QStringList();
+}
+
+void StockTreeSearchFieldTest::aPastedColumnOfCodesSearchesForAllOfThem()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, codes);
+    Picker p;
+    QSignalSpy changed(p.field, &CStockTreeSearchField::sigTextChanged);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(p.edit(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(p.field->text(), shown);
+    QCOMPARE(p.tree->searchText(), shown);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(p.field->codeList(), codes);
+    auto *button = p.field->findChild<CMediumNormalButton *>();
+    QCOMPARE(button->text(), codes.isEmpty() ? u("全选结果") : u("勾选 %1 个代码").arg(codes.size()));
+    QVERIFY(button->isEnabled());
 }
 
 void StockTreeSearchFieldTest::fieldAndTreeBindEitherWay()
