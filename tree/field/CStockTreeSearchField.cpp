@@ -211,6 +211,11 @@ void CStockTreeSearchFieldPrivate::keyPress(QKeyEvent *event)
         QKeyEvent forwarded(QEvent::KeyPress, key, event->modifiers(), event->text(), event->isAutoRepeat(),
                             ushort(event->count()));
         QCoreApplication::sendEvent(tree->view(), &forwarded);
+        // A view takes the focus for a move when no widget of the
+        // application has it (a window the window system has not made
+        // active still gets keys): it stays here all the same.
+        if (q->window()->focusWidget() != edit)
+            edit->setFocus(Qt::OtherFocusReason);
     } else if (isEnter(key) && (event->modifiers() & Qt::ControlModifier)) {
         q->checkResults();
     } else if (isEnter(key)) {

@@ -140,15 +140,25 @@ void StockTreeSearchFieldTest::typingSearchesAndCountsBesideTheField()
 void StockTreeSearchFieldTest::arrowsMoveTheTreesCurrentRowWhileTheFieldKeepsTheFocus_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("searching") << u("银行");
-    QTest::newRow("no search: the whole tree") << QString();
+    QTest::addColumn<bool>("active"); // whether the window system made the window active
+    QTest::newRow("searching") << u("银行") << true;
+    QTest::newRow("no search: the whole tree") << QString() << true;
+    // The keys of a window that is not active still go to its focus widget.
+    QTest::newRow("a window not active") << u("银行") << false;
 }
 
 void StockTreeSearchFieldTest::arrowsMoveTheTreesCurrentRowWhileTheFieldKeepsTheFocus()
 {
     QFETCH(QString, typed);
+    QFETCH(bool, active);
     Picker p;
     QVERIFY(QTest::qWaitForWindowActive(&p.window));
+    QWidget other;
+    if (!active) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
     p.field->setFocus();
     p.type(typed);
     QTreeView *v = p.view();
@@ -172,7 +182,8 @@ void StockTreeSearchFieldTest::arrowsMoveTheTreesCurrentRowWhileTheFieldKeepsThe
 
     // The keys went to the view, not into the text, and the focus stayed.
     QCOMPARE(p.field->text(), typed);
-    QCOMPARE(QApplication::focusWidget(), p.edit());
+    QCOMPARE(p.window.focusWidget(), p.edit());
+    QCOMPARE(QApplication::focusWidget(), active ? p.edit() : static_cast<QWidget *>(nullptr));
 }
 
 void StockTreeSearchFieldTest::enterTogglesTheCurrentRowAsAClickOnItsBox()
