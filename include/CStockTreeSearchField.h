@@ -107,7 +107,10 @@ Q_SIGNALS:
     void sigCodesNotFound(const QStringList &codes);
 
 protected:
-    /** Handles the clicks of the field's button; other events go to CBaseWidget. */
+    /**
+     * Keeps the toolkit events of the field's own line edit and button from
+     * travelling on to the host; other events go to CBaseWidget.
+     */
     bool handleEvent(int type, int id, int param, QString text, void *data) override;
 
 private:

@@ -17,12 +17,14 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeView>
 
 namespace TC {
 
 namespace {
 
+constexpr int kLineEditId = 0;
 constexpr int kCheckButtonId = 0;
 constexpr int kTipSeconds = 4;
 constexpr int kTipMaxWidth = 360;
@@ -273,7 +275,7 @@ CStockTreeSearchField::CStockTreeSearchField(CStockTreeWidget *tree, QWidget *pa
     : CBaseWidget(QStringLiteral("stock_tree_search_field"), false, parent)
     , d(new CStockTreeSearchFieldPrivate(this))
 {
-    d->edit = new CLineEdit(0, this, false);
+    d->edit = new CLineEdit(kLineEditId, this, false);
     d->edit->setObjectName(QStringLiteral("stock_tree_search_edit"));
     d->edit->installEventFilter(d.get());
     d->status = new CSimpleTextWidget(false, 0, QString(), this);
@@ -288,6 +290,10 @@ CStockTreeSearchField::CStockTreeSearchField(CStockTreeWidget *tree, QWidget *pa
     layout->addWidget(d->checkButton, 0);
     setFocusProxy(d->edit);
 
+    // Through Qt's signals: a toolkit's line edit need not tell of a text
+    // set by the program, which searches as well.
+    connect(d->edit, &QLineEdit::textChanged, this, [this](const QString &text) { d->textEdited(text); });
+    connect(d->checkButton, &QPushButton::clicked, this, &CStockTreeSearchField::checkResults);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (now == d->edit && old && old != d->edit && !isAncestorOf(old))
             d->previousFocus = old;
@@ -364,16 +370,10 @@ void CStockTreeSearchField::checkResults()
 
 bool CStockTreeSearchField::handleEvent(int type, int id, int param, QString text, void *data)
 {
-    // The line edit's and the button's events stop here: the host hears the
-    // field's own signals instead.
-    if (type == eEventTextChanged) {
-        d->textEdited(text);
+    // The line edit's and the button's events stop here (the field follows
+    // them through their Qt signals): the host hears the field's own signals.
+    if ((type == eEventTextChanged && id == kLineEditId) || (type == eEventButtonClicked && id == kCheckButtonId))
         return true;
-    }
-    if (type == eEventButtonClicked && id == kCheckButtonId) {
-        checkResults();
-        return true;
-    }
     return CBaseWidget::handleEvent(type, id, param, text, data);
 }
 

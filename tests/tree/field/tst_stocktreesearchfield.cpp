@@ -63,6 +63,20 @@ struct Picker
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
+/** A host's panel, which hears the toolkit events raised inside it. */
+class HostPanel : public CBaseWidget
+{
+public:
+    QList<int> heard;
+
+protected:
+    bool handleEvent(int type, int id, int param, QString text, void *data) override
+    {
+        heard << type;
+        return CBaseWidget::handleEvent(type, id, param, text, data);
+    }
+};
+
 /** Presses Down until the current row's text is @p text (at most 20 times); whether it got there. */
 bool moveDownTo(Picker &p, const QString &text)
 {
@@ -92,6 +106,7 @@ private slots:
     void aPastedColumnOfCodesSearchesForAllOfThem();
     void fieldAndTreeBindEitherWay();
     void aDestroyedTreeLeavesTheFieldUnbound();
+    void toolkitEventsOfTheFieldStayInIt();
 };
 
 void StockTreeSearchFieldTest::init()
@@ -371,6 +386,22 @@ void StockTreeSearchFieldTest::aDestroyedTreeLeavesTheFieldUnbound()
     QTest::keyClick(field.lineEdit(), Qt::Key_Return);
     field.setText(QStringLiteral("600000"));
     QCOMPARE(field.statusText(), QString());
+}
+
+// The field's own line edit and button raise toolkit events; a host's panel
+// around the field hears none of them, only what else is inside it.
+void StockTreeSearchFieldTest::toolkitEventsOfTheFieldStayInIt()
+{
+    CStockTreeWidget tree(nullptr, true);
+    HostPanel panel;
+    auto *field = new CStockTreeSearchField(&tree, &panel);
+    auto *hostButton = new CMediumNormalButton(7, false, &panel);
+    TestSupport::typeText(field->lineEdit(), u("银行"));
+    QTest::mouseClick(field->findChild<CMediumNormalButton *>(), Qt::LeftButton);
+    QCOMPARE(checkedPaths(tree.model()).size(), 5);
+    QCOMPARE(panel.heard, QList<int>());
+    QTest::mouseClick(hostButton, Qt::LeftButton);
+    QCOMPARE(panel.heard, QList<int>{CEventDeliverer::eEventButtonClicked});
 }
 
 QTEST_MAIN(StockTreeSearchFieldTest)
