@@ -6,7 +6,7 @@
 // both. The codes are checked against the rule stated independently below;
 // the reader's answer against what any reading of a file must satisfy.
 #include <Configuration.h>
-#include <HistoryContractCodes.h>
+#include "parts/HistoryContractCodes.h"
 #include <StringConvert.h>
 
 #include <QtCore/QFile>

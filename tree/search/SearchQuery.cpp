@@ -288,7 +288,7 @@ Term::Term(std::u16string_view typed)
     letters[size_t('v' - 'a')] |= ascii[u'u'];
     if (!isLetter(text[0]) && !(length > 1 && isLetter(text[1])))
         return; // no reading can spell the start
-    std::vector<std::uint8_t> syllableFlags(size_t(PinyinTable::kSyllableCount));
+    std::vector<std::uint8_t> syllableFlags(static_cast<size_t>(PinyinTable::kSyllableCount));
     for (int id = 0; id < PinyinTable::kSyllableCount; ++id) {
         const PinyinTable::Syllable s = PinyinTable::syllable(std::uint16_t(id));
         std::uint8_t f = 0;
