@@ -120,6 +120,12 @@ void CStockTreeSearchFieldPrivate::bind(CStockTreeWidget *newTree)
     if (tree) {
         treeConnections.push_back(
             QObject::connect(tree, &CStockTreeWidget::sigSearchMatchCountChanged, q, [this] { showStatus(); }));
+        // A search the host sets on the tree shows in the field.
+        treeConnections.push_back(
+            QObject::connect(tree, &CStockTreeWidget::sigSearchTextChanged, q, [this](const QString &text) {
+                if (edit->text() != text)
+                    edit->setText(text);
+            }));
         // An empty field shows the search the tree has; otherwise the tree
         // takes the field's.
         if (edit->text().isEmpty())

@@ -368,8 +368,16 @@ void StockTreeSearchFieldTest::fieldAndTreeBindEitherWay()
     QCOMPARE(second.text(), QStringLiteral("txkg"));
     QCOMPARE(second.statusText(), u("1 个匹配"));
 
+    // A search the host sets on the tree shows in both fields.
+    QSignalSpy changed(&field, &CStockTreeSearchField::sigTextChanged);
+    tree.setSearchText(QStringLiteral("600036"));
+    QCOMPARE(field.text(), QStringLiteral("600036"));
+    QCOMPARE(second.text(), QStringLiteral("600036"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(field.statusText(), u("1 个匹配"));
+
     // A property for forms and bindings.
-    QCOMPARE(field.property("text").toString(), QStringLiteral("600000"));
+    QCOMPARE(field.property("text").toString(), QStringLiteral("600036"));
     QVERIFY(field.setProperty("text", QStringLiteral("00700")));
     QCOMPARE(tree.searchText(), QStringLiteral("00700"));
 }
