@@ -13,6 +13,7 @@
 #include <CUiResource.h>
 
 #include <QtCore/QIdentityProxyModel>
+#include <QtCore/QSet>
 #include <QtTest/QAbstractItemModelTester>
 
 #include <memory>
@@ -40,17 +41,21 @@ struct Measured
 };
 
 // The tree's model as a search shows it, reduced to what the delegate reads:
-// every row answers that its first character matched.
+// every row answers that its first character matched, and counts the rows
+// that were asked.
 class FirstCharacterMatched : public QIdentityProxyModel
 {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (role == TC::SearchRoles::MatchedRanges)
+        if (role == TC::SearchRoles::MatchedRanges) {
+            asked.insert(index.row());
             return QVariant::fromValue(QVector<QPoint>{QPoint(0, 1)});
+        }
         return QIdentityProxyModel::data(index, role);
     }
+    mutable QSet<int> asked;
 };
 
 // The pointer moved over @p widget to @p pos through the window system, as a
@@ -75,6 +80,7 @@ private slots:
     void cleanup();
     void everyRowStateIsReadable_data();
     void everyRowStateIsReadable();
+    void onlyPaintedRowsAreAskedForTheirRanges();
     void clickOnCheckBoxMakesItsRowCurrent_data();
     void clickOnCheckBoxMakesItsRowCurrent();
 
@@ -263,6 +269,35 @@ Measured TreeViewTest::measure(QTreeView *v, const QModelIndex &index)
     m.branch = RowContrast::dominantColour(image, branch);
     m.arrow = RowContrast::inkContrast(image, branch, m.branch);
     return m;
+}
+
+// A search may show a hundred thousand rows: the delegate asks for the
+// ranges of those it paints, and none changes its height for them.
+void TreeViewTest::onlyPaintedRowsAreAskedForTheirRanges()
+{
+    TC::CStockTreeWidget tree(nullptr, true);
+    QStandardItemModel rows;
+    for (int i = 0; i < 5000; ++i)
+        rows.appendRow(new QStandardItem(QStringLiteral("%1 row").arg(600000 + i)));
+    FirstCharacterMatched matched;
+    matched.setSourceModel(&rows);
+    QTreeView *v = view(tree);
+    v->setModel(&matched);
+    QAbstractItemModelTester tester(&matched);
+    tree.resize(420, 400);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    v->viewport()->grab();
+
+    const int shown = v->viewport()->height() / v->visualRect(matched.index(0, 0)).height() + 1;
+    QVERIFY2(!matched.asked.isEmpty() && matched.asked.size() <= shown,
+             qPrintable(QStringLiteral("%1 rows asked, %2 shown").arg(matched.asked.size()).arg(shown)));
+    QCOMPARE(v->visualRect(matched.index(1, 0)).height(), v->visualRect(matched.index(0, 0)).height());
+    matched.asked.clear();
+    v->scrollToBottom();
+    v->viewport()->grab();
+    QVERIFY(matched.asked.contains(4999));
+    QVERIFY(!matched.asked.contains(2500));
 }
 
 void TreeViewTest::clickOnCheckBoxMakesItsRowCurrent_data()
