@@ -6,6 +6,7 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QTextLayout>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
@@ -105,6 +106,24 @@ MatchHighlightDelegate::Colours MatchHighlightDelegate::matchColours()
 
 void MatchHighlightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                    const QModelIndex &index) const
+{
+    paintRow(painter, option, index);
+    // The current row is the one Enter and Space act on, also while the
+    // focus is in a search field above the view: it is framed in the row
+    // text's colour, which reads on every row background.
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    if (view && view->currentIndex() == index) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(rowTextColour(option), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRect(option.rect).adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+}
+
+void MatchHighlightDelegate::paintRow(QPainter *painter, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index) const
 {
     const QVariant value = index.data(m_rangesRole);
     const QVector<QPoint> ranges = value.isValid() ? value.value<QVector<QPoint>>() : QVector<QPoint>();

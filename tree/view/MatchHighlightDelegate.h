@@ -22,6 +22,10 @@ namespace TC {
  * paler), its text the theme's text colour where that reads at 4.5:1 on it,
  * black or white otherwise, so the matched characters read the same on
  * every row background (normal, hovered, selected).
+ *
+ * The view's current row is framed in the row text's colour, whether the
+ * view has the focus or not: a search field above the view keeps the focus
+ * while its keys move the current row, which Enter then checks.
  */
 class MatchHighlightDelegate : public QStyledItemDelegate
 {
@@ -40,6 +44,7 @@ public:
     static Colours matchColours();
 
 private:
+    void paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     void drawText(QPainter *painter, const QStyleOptionViewItem &option, const QRect &textRect,
                   const QVector<QPoint> &ranges) const;
 

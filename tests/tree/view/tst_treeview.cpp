@@ -15,6 +15,8 @@
 #include <QtCore/QIdentityProxyModel>
 #include <QtCore/QSet>
 #include <QtTest/QAbstractItemModelTester>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 
 #include <memory>
 
@@ -81,6 +83,8 @@ private slots:
     void everyRowStateIsReadable_data();
     void everyRowStateIsReadable();
     void onlyPaintedRowsAreAskedForTheirRanges();
+    void currentRowIsFramedWhereverTheFocusIs_data();
+    void currentRowIsFramedWhereverTheFocusIs();
     void clickOnCheckBoxMakesItsRowCurrent_data();
     void clickOnCheckBoxMakesItsRowCurrent();
 
@@ -298,6 +302,68 @@ void TreeViewTest::onlyPaintedRowsAreAskedForTheirRanges()
     v->viewport()->grab();
     QVERIFY(matched.asked.contains(4999));
     QVERIFY(!matched.asked.contains(2500));
+}
+
+void TreeViewTest::currentRowIsFramedWhereverTheFocusIs_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("viewHasFocus");
+    for (int theme : {int(CUiResource::eThemeLight), int(CUiResource::eThemeDark)}) {
+        const char *name = theme == CUiResource::eThemeDark ? "dark" : "light";
+        QTest::addRow("%s, focus in a field above", name) << theme << false << false;
+        QTest::addRow("%s, selected, focus in a field above", name) << theme << true << false;
+        QTest::addRow("%s, selected, focus in the view", name) << theme << true << true;
+    }
+}
+
+// The row Enter acts on shows, while a search field above keeps the focus
+// as much as in the view: framed at 3:1 or more against its row (WCAG's
+// focus indicator), and no other row is.
+void TreeViewTest::currentRowIsFramedWhereverTheFocusIs()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, selected);
+    QFETCH(bool, viewHasFocus);
+    CSingletonT<CUiResource>::instance()->setTheme(CUiResource::ETheme(theme));
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new QLineEdit;
+    auto *tree = new TC::CStockTreeWidget(nullptr, true);
+    layout->addWidget(field);
+    layout->addWidget(tree);
+    window.resize(420, 400);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTreeView *v = view(*tree);
+    QAbstractItemModelTester tester(v->model());
+    const QModelIndex current = v->model()->index(1, 0), other = v->model()->index(3, 0);
+    v->selectionModel()->setCurrentIndex(current,
+                                         selected ? QItemSelectionModel::ClearAndSelect
+                                                  : QItemSelectionModel::NoUpdate);
+    if (viewHasFocus)
+        v->setFocus();
+    else
+        field->setFocus();
+    QCOMPARE(QApplication::focusWidget(), viewHasFocus ? static_cast<QWidget *>(v) : field);
+    QCoreApplication::processEvents();
+
+    const QImage image = v->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The least contrast of the row's four edges (their middles) against the row.
+    const auto frame = [&](const QModelIndex &index) {
+        const QRect r = v->visualRect(index);
+        const QRgb background = RowContrast::dominantColour(image, r);
+        double least = 99;
+        for (const QPoint &p : {QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom()),
+                                QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())})
+            least = qMin(least,
+                         RowContrast::ratio(image.pixel(RowContrast::devicePixels(image, QRect(p, p)).topLeft()),
+                                            background));
+        return least;
+    };
+    QVERIFY2(frame(current) >= 3.0, qPrintable(QString::number(frame(current))));
+    QVERIFY2(frame(other) < 1.05, qPrintable(QString::number(frame(other))));
 }
 
 void TreeViewTest::clickOnCheckBoxMakesItsRowCurrent_data()
