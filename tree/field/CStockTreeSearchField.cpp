@@ -288,6 +288,9 @@ CStockTreeSearchField::CStockTreeSearchField(CStockTreeWidget *tree, QWidget *pa
     d->status->setObjectName(QStringLiteral("stock_tree_search_status"));
     d->checkButton = new CMediumNormalButton(kCheckButtonId, false, this);
     d->checkButton->setObjectName(QStringLiteral("stock_tree_search_check_all"));
+    // A click leaves the focus in the line edit, where the user types on;
+    // Tab still reaches the button.
+    d->checkButton->setFocusPolicy(Qt::TabFocus);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

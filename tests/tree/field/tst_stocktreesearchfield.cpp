@@ -257,6 +257,8 @@ void StockTreeSearchFieldTest::ctrlEnterAndTheButtonCheckEveryResult()
     else
         QTest::keyClick(p.edit(), Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(hostTriggered.count(), 1);
+    // The click left the focus in the field: typing goes on there.
+    QCOMPARE(QApplication::focusWidget(), p.edit());
     p.field->clear();
     QCOMPARE(checkedPaths(p.tree->model()),
              (QStringList{u("上海/股票"), u("上海/股票/600000 浦发银行"), u("上海/股票/600036 招商银行"),
