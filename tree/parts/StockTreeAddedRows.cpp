@@ -28,6 +28,7 @@ void StockTreeAddedRows::addInstruments(StockTreeModel &model,
                              TreeNodes::instrumentText(record->instrumentCode, record->instrumentName), Qt::Checked);
         model.appendRow(row);
         m_instruments.insert(key, row);
+        m_instrumentOf.insert(row, {key, sToQs(record->marketCode)});
     }
 }
 
@@ -38,7 +39,9 @@ void StockTreeAddedRows::addRowsForKeys(StockTreeModel &model, const QVector<QSt
     for (const QString &key : keys) {
         CSuppleDialogTreeItem *row = model.createNode(NodeKind::AddedInstrument, key, Qt::Checked);
         rows.append(row);
-        m_instruments.insert(key.section(QLatin1Char(' '), 0, 0), row);
+        const QString firstWord = key.section(QLatin1Char(' '), 0, 0);
+        m_instruments.insert(firstWord, row);
+        m_instrumentOf.insert(row, {firstWord, QString()});
     }
     model.appendTopLevelRows(rows);
 }
@@ -90,6 +93,7 @@ void StockTreeAddedRows::removeInstruments(StockTreeModel *model)
         model->removeTopLevelRows(rows);
     }
     m_instruments.clear();
+    m_instrumentOf.clear();
 }
 
 void StockTreeAddedRows::removeData(StockTreeModel *model)
@@ -102,6 +106,7 @@ void StockTreeAddedRows::removeData(StockTreeModel *model)
 void StockTreeAddedRows::forget()
 {
     m_instruments.clear();
+    m_instrumentOf.clear();
     m_data.clear();
 }
 

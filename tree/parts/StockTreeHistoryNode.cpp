@@ -45,7 +45,8 @@ void StockTreeHistoryNode::show(StockTreeModel *model, bool showInstruments)
     const auto node = [model](NodeKind kind, const QString &text) {
         return model ? model->createNode(kind, text) : TreeNodes::create(text);
     };
-    m_root = node(NodeKind::ExpiredContracts, QString::fromUtf8(StockTreeTexts::kHistoryRoot));
+    m_root = model ? model->createFixedTextNode(NodeKind::ExpiredContracts, StockTreeTexts::kHistoryRoot)
+                   : TreeNodes::create(QString::fromUtf8(StockTreeTexts::kHistoryRoot));
 
     const auto reader = std::make_unique<Configuration>(StockTreeTexts::kHistoryContractsFile, true);
     reader->load(std::string());
