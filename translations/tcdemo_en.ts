@@ -407,29 +407,6 @@ Check instruments on the left, or type a code, a name or its pinyin into the sea
     </message>
 </context>
 <context>
-    <name>TreeSearchField</name>
-    <message>
-        <source>搜索：代码、名称或拼音首字母（如 600036、银行、zsyh）</source>
-        <translation>Search: code, name or pinyin initials (600036, 银行, zsyh)</translation>
-    </message>
-    <message>
-        <source>搜索品种</source>
-        <translation>Search instruments</translation>
-    </message>
-    <message>
-        <source>全选结果</source>
-        <translation>Check All Results</translation>
-    </message>
-    <message>
-        <source>勾选全部匹配的品种</source>
-        <translation>Checks every instrument that matches</translation>
-    </message>
-    <message>
-        <source>%1 个匹配</source>
-        <translation>%1 matches</translation>
-    </message>
-</context>
-<context>
     <name>TreeSignalMonitor</name>
     <message>
         <source>信号 sigCreateTreeFinsh (第 %1 次)</source>

@@ -407,29 +407,6 @@
     </message>
 </context>
 <context>
-    <name>TreeSearchField</name>
-    <message>
-        <source>搜索：代码、名称或拼音首字母（如 600036、银行、zsyh）</source>
-        <translation>搜尋：代號、名稱或拼音首字母（如 600036、銀行、zsyh）</translation>
-    </message>
-    <message>
-        <source>搜索品种</source>
-        <translation>搜尋產品</translation>
-    </message>
-    <message>
-        <source>全选结果</source>
-        <translation>全選結果</translation>
-    </message>
-    <message>
-        <source>勾选全部匹配的品种</source>
-        <translation>剔選全部相符的產品</translation>
-    </message>
-    <message>
-        <source>%1 个匹配</source>
-        <translation>%1 個相符</translation>
-    </message>
-</context>
-<context>
     <name>TreeSignalMonitor</name>
     <message>
         <source>信号 sigCreateTreeFinsh (第 %1 次)</source>

@@ -374,7 +374,20 @@ void CStockTreeSearchField::checkResults()
 {
     if (!d->searching())
         return;
-    d->tree->setSearchResultsChecked(true);
+    const QStringList codes = codeList();
+    if (codes.isEmpty()) {
+        d->tree->setSearchResultsChecked(true);
+        return;
+    }
+    // A list checks what its codes name, also rows the search does not
+    // show, and tells of the codes that named nothing.
+    d->notFound = d->tree->setCodesChecked(codes);
+    d->listChecked = true;
+    d->showStatus();
+    if (!d->notFound.isEmpty())
+        CMessageTip::showTip(d->edit, eAlignBottom, tr("未找到: %1").arg(d->notFound.join(QStringLiteral(", "))),
+                             kTipSeconds, kTipMaxWidth);
+    emit sigCodesNotFound(d->notFound);
 }
 
 bool CStockTreeSearchField::handleEvent(int type, int id, int param, QString text, void *data)

@@ -10,6 +10,8 @@
 #include <CStockTreeSearchField.h>
 
 #include <CMediumNormalButton.h>
+#include <CMessageTip.h>
+#include <CMessageTipFinder.h>
 
 #include <QAction>
 #include <QtGui/QClipboard>
@@ -104,6 +106,7 @@ private slots:
     void escClearsThenHandsTheFocusBack();
     void aPastedColumnOfCodesSearchesForAllOfThem_data();
     void aPastedColumnOfCodesSearchesForAllOfThem();
+    void checkingAListOfCodesTellsWhichNamedNothing();
     void fieldAndTreeBindEitherWay();
     void aDestroyedTreeLeavesTheFieldUnbound();
     void toolkitEventsOfTheFieldStayInIt();
@@ -344,6 +347,42 @@ void StockTreeSearchFieldTest::aPastedColumnOfCodesSearchesForAllOfThem()
     auto *button = p.field->findChild<CMediumNormalButton *>();
     QCOMPARE(button->text(), codes.isEmpty() ? u("全选结果") : u("勾选 %1 个代码").arg(codes.size()));
     QVERIFY(button->isEnabled());
+}
+
+void StockTreeSearchFieldTest::checkingAListOfCodesTellsWhichNamedNothing()
+{
+    Picker p;
+    QSignalSpy notFound(p.field, &CStockTreeSearchField::sigCodesNotFound);
+    QApplication::clipboard()->setText(QStringLiteral("600000.SH\n000001\n999998\nSZ399001\n888888\n"));
+    QTest::keyClick(p.edit(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(p.field->codeList().size(), 5);
+    QTest::keyClick(p.edit(), Qt::Key_Return, Qt::ControlModifier);
+
+    // Every row a code names: a bare code in every market.
+    QCOMPARE(checkedPaths(p.tree->model()),
+             (QStringList{u("上海/股票/600000 浦发银行"), u("上海/指数"), u("上海/指数/000001 上证指数"),
+                          u("深圳/股票"), u("深圳/股票/000001 平安银行"), u("深圳/指数"),
+                          u("深圳/指数/399001 深证成指")}));
+    QCOMPARE(notFound.count(), 1);
+    QCOMPARE(notFound.at(0).at(0).toStringList(), (QStringList{QStringLiteral("999998"), QStringLiteral("888888")}));
+    QCOMPARE(p.field->codesNotFound(), (QStringList{QStringLiteral("999998"), QStringLiteral("888888")}));
+    QCOMPARE(p.field->statusText(), u("2 个代码未找到"));
+    QCOMPARE(p.spokenStatus(), u("2 个代码未找到"));
+    QVERIFY(CMessageTipFinder::tipWindow() && CMessageTipFinder::tipWindow()->isVisible());
+    QCOMPARE(CMessageTipFinder::tipWindow()->text(), u("未找到: 999998, 888888"));
+
+    // The next key is a new search: nothing of the list's check is left.
+    QTest::keyClick(p.edit(), Qt::Key_Backspace);
+    QCOMPARE(p.field->codesNotFound(), QStringList());
+    QVERIFY(!p.field->statusText().contains(u("未找到")));
+    QCOMPARE(notFound.count(), 1);
+
+    // All found: the field says so, and the signal names none.
+    p.field->setText(QStringLiteral("600036, 00700"));
+    QTest::keyClick(p.edit(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(notFound.count(), 2);
+    QCOMPARE(notFound.at(1).at(0).toStringList(), QStringList());
+    QCOMPARE(p.field->statusText(), u("已全部勾选"));
 }
 
 void StockTreeSearchFieldTest::fieldAndTreeBindEitherWay()
