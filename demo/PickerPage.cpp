@@ -19,7 +19,6 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSplitter>
-#include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -39,7 +38,7 @@ QLabel *hint(const char *objectName)
     label->setObjectName(QLatin1String(objectName));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
-    label->setMargin(12);
+    label->setMargin(8);
     return label;
 }
 
@@ -118,16 +117,19 @@ QWidget *PickerPage::createPickedColumn()
     auto *header = new QHBoxLayout;
     header->addWidget(m_count, 1);
     header->addWidget(m_save);
-    m_pickedStack = new QStackedLayout;
-    m_pickedStack->addWidget(m_nothingPicked);
-    m_pickedStack->addWidget(m_panel);
+    // Above the list, which stays there empty: a screen reader finds it by
+    // its name whatever it holds.
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addLayout(header);
-    layout->addLayout(m_pickedStack, 1);
+    layout->addWidget(m_nothingPicked);
+    layout->addWidget(m_panel, 1);
     layout->addWidget(m_savedTitle);
     layout->addWidget(m_savedList);
+    // Until a selection is saved there is no list of them to show.
+    m_savedTitle->hide();
+    m_savedList->hide();
     return column;
 }
 
@@ -184,7 +186,7 @@ void PickerPage::showNoMatch()
 
 void PickerPage::showCount(int count)
 {
-    m_pickedStack->setCurrentWidget(count > 0 ? static_cast<QWidget *>(m_panel) : m_nothingPicked);
+    m_nothingPicked->setVisible(count == 0);
     m_count->setText(tr("已选品种 %1 个").arg(count));
     refreshPanelBar();
     emit statusChanged(statusText());
@@ -223,6 +225,8 @@ int PickerPage::saveSelection()
     const QString line = tr("%1 · %2 个品种").arg(name).arg(instruments.size());
     const QList<QListWidgetItem *> old = m_savedList->findItems(name + QStringLiteral(" · "), Qt::MatchStartsWith);
     QListWidgetItem *item = replaced && !old.isEmpty() ? old.first() : new QListWidgetItem(m_savedList);
+    m_savedTitle->show();
+    m_savedList->show();
     item->setText(line);
     item->setToolTip(instruments.join(QLatin1Char('\n')));
     m_lastAction = tr("已保存 “%1”").arg(name);

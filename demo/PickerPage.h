@@ -12,7 +12,6 @@ class PickedInstruments;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QStackedLayout;
 
 namespace TC {
 class CScrollDragListWidget;
@@ -43,7 +42,7 @@ public:
     TC::CStockTreeSearchField *searchField() const { return m_search; }
     /** What the page says under the search field while nothing matches it. */
     QLabel *noMatchHint() const { return m_noMatch; }
-    /** What the page says in place of the picked list while it is empty. */
+    /** What the page says above the picked list while it is empty. */
     QLabel *nothingPickedHint() const { return m_nothingPicked; }
     /** The named selections, by name. */
     QMap<QString, QStringList> savedSelections() const { return m_saved; }
@@ -80,7 +79,6 @@ private:
     TC::CStockTreeSearchField *m_search = nullptr;
     QLabel *m_noMatch = nullptr;
     QLabel *m_nothingPicked = nullptr;
-    QStackedLayout *m_pickedStack = nullptr;
     QLabel *m_count = nullptr;
     QListWidget *m_savedList = nullptr;
     QLabel *m_savedTitle = nullptr;

@@ -607,7 +607,8 @@ void DemoWindowTest::pickerSaysWhatToDoWhenThereIsNothingToShow()
     PickerPage *page = m_window->pickerPage();
     QTRY_VERIFY(page->isVisible());
     QVERIFY(page->nothingPickedHint()->isVisible());
-    QVERIFY(!page->pickedPanel()->isVisible());
+    // The list stays, empty, for a screen reader to find.
+    QVERIFY(page->pickedPanel()->isVisible());
     QVERIFY(!page->noMatchHint()->isVisible());
 
     QLineEdit *edit = page->searchField()->lineEdit();
