@@ -71,7 +71,9 @@ public:
 
     /** The line edit's text. */
     QString text() const;
+    /** The host's grey hint of the empty line edit; empty while the field shows its own. */
     QString placeholderText() const;
+    /** Sets the grey hint of the empty line edit; an empty @p text gives back the field's own. */
     void setPlaceholderText(const QString &text);
 
     /** What the field says beside the line edit: the number of matches, "no match", or nothing. */
