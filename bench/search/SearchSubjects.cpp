@@ -9,6 +9,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtCore/QElapsedTimer>
 #include <QtTest/QTest>
 
 #include <cstdio>
@@ -84,8 +85,12 @@ ModuleSubject::ModuleSubject(QMap<QString, QString> marketKeys)
 void ModuleSubject::type(const QString &text)
 {
     const int before = m_paints->paints();
+    QElapsedTimer timer;
+    timer.start();
     widget.setSearchText(text);
+    lastCallMs = double(timer.nsecsElapsed()) / 1e6;
     waitForPaint(*m_paints, before);
+    lastPaintMs = double(timer.nsecsElapsed()) / 1e6 - lastCallMs;
 }
 
 bool ModuleSubject::check(const QString &text) const

@@ -45,6 +45,9 @@ public:
     TC::CStockTreeWidget widget;
     QTreeView *view = nullptr;
     QStandardItemModel *model = nullptr;
+    // The last type(): the call, and the events after it until the view had painted.
+    double lastCallMs = 0;
+    double lastPaintMs = 0;
 
 private:
     QMap<QString, QString> m_marketKeys;

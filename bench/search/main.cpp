@@ -8,7 +8,7 @@
 //
 //   tcbench-search [--count 200000] [--rounds 3] [--data instruments.json]
 //                  [--module-only] [--peer-queries 600036,zsyh] [--queries 6,zsyh] [--typing-only]
-//                  [--heartbeat] [--verbose]
+//                  [--plain-delegate] [--heartbeat] [--verbose]
 #include "SearchSubjects.h"
 
 #include <CMarketDataStore.h>
@@ -25,6 +25,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStyledItemDelegate>
 
 #include <malloc.h>
 
@@ -210,7 +211,8 @@ void typingRows(ModuleSubject &module, StockSubject &stock, int rounds, int coun
                 runOurs();
             }
             if (verbose)
-                std::fprintf(stderr, "\"%s\": %.2f ms, %s ms\n", step.text.toUtf8().constData(), ours.ms.back(),
+                std::fprintf(stderr, "\"%s\": %.2f ms (call %.2f, until painted %.2f), %s ms\n",
+                             step.text.toUtf8().constData(), ours.ms.back(), module.lastCallMs, module.lastPaintMs,
                              peer ? QString::number(theirs.ms.back(), 'f', 2).toUtf8().constData() : "-");
         }
     }
@@ -388,6 +390,8 @@ int main(int argc, char **argv)
                       QStringLiteral("Queries to type (comma-separated) instead of the script's."),
                       QStringLiteral("list")});
     parser.addOption({QStringLiteral("typing-only"), QStringLiteral("Only the typing rows.")});
+    parser.addOption({QStringLiteral("plain-delegate"),
+                      QStringLiteral("The tree's view paints with a QStyledItemDelegate (no marked matches).")});
     parser.addOption({QStringLiteral("verbose"), QStringLiteral("Each step's times on stderr.")});
     parser.process(app);
     verbose = parser.isSet(QStringLiteral("verbose"));
@@ -414,6 +418,8 @@ int main(int argc, char **argv)
     const size_t before = heapInUse();
     ModuleSubject module(marketKeys());
     const size_t treeBytes = heapInUse() - before;
+    if (parser.isSet(QStringLiteral("plain-delegate")))
+        module.view->setItemDelegate(new QStyledItemDelegate(module.view));
     StockSubject stock(module.model);
     // A trader looks at the tree before typing: the index is built meanwhile.
     idle(count / 500 + 200);

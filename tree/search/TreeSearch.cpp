@@ -400,9 +400,10 @@ void TreeSearch::expandShown(const std::vector<QModelIndex> &rows)
 
 int TreeSearch::rowsPerStep() const
 {
-    // Two screens' worth.
+    // A screen's worth: the view lays out what it shows, and asks for more
+    // a screen before it needs them.
     const int rowHeight = std::max(1, m_view->fontMetrics().height());
-    return std::max(64, 2 * (m_view->viewport()->height() / rowHeight + 1));
+    return std::max(32, m_view->viewport()->height() / rowHeight + 8);
 }
 
 void TreeSearch::revealNearViewport()
