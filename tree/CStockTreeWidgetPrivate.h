@@ -29,7 +29,7 @@ class StockTreeModel;
  * class, never through each other. It answers the view's commands for the
  * widget (StockTreeViewHost).
  */
-class CStockTreeWidgetPrivate : public StockTreeViewHost
+class CStockTreeWidgetPrivate final : public StockTreeViewHost
 {
 public:
     explicit CStockTreeWidgetPrivate(bool showInstruments)
