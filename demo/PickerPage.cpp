@@ -163,8 +163,27 @@ void PickerPage::retranslate()
     m_cancel->setToolTip(tr("清除勾选，放弃本次选择"));
     m_nothingPicked->setText(tr("还没有选择品种。\n在左侧勾选品种，或在搜索框输入代码、名称或拼音，"
                                 "用 ↑↓ 选中结果后按 Enter 勾选。"));
+    for (int row = 0; row < m_savedList->count(); ++row)
+        showSavedSelection(m_savedList->item(row));
     showCount(m_picked ? m_picked->count() : 0);
     showNoMatch();
+}
+
+QListWidgetItem *PickerPage::savedItem(const QString &name) const
+{
+    for (int row = 0; row < m_savedList->count(); ++row) {
+        if (m_savedList->item(row)->data(Qt::UserRole).toString() == name)
+            return m_savedList->item(row);
+    }
+    return nullptr;
+}
+
+void PickerPage::showSavedSelection(QListWidgetItem *item)
+{
+    const QString name = item->data(Qt::UserRole).toString();
+    const QStringList instruments = m_saved.value(name);
+    item->setText(tr("%1 · %n 个品种", nullptr, instruments.size()).arg(name));
+    item->setToolTip(instruments.join(QLatin1Char('\n')));
 }
 
 void PickerPage::changeEvent(QEvent *event)
@@ -187,7 +206,7 @@ void PickerPage::showNoMatch()
 void PickerPage::showCount(int count)
 {
     m_nothingPicked->setVisible(count == 0);
-    m_count->setText(tr("已选品种 %1 个").arg(count));
+    m_count->setText(tr("已选品种 %n 个", nullptr, count));
     refreshPanelBar();
     emit statusChanged(statusText());
 }
@@ -202,11 +221,11 @@ void PickerPage::refreshPanelBar()
 
 QString PickerPage::statusText() const
 {
-    QString text = tr("选择品种: 已选 %1 个").arg(m_picked ? m_picked->count() : 0);
+    QString text = tr("选择品种: 已选 %n 个", nullptr, m_picked ? m_picked->count() : 0);
     if (!m_saved.isEmpty())
-        text += tr(" · 已保存 %1 组").arg(m_saved.size());
-    if (!m_lastAction.isEmpty())
-        text += QStringLiteral(" · ") + m_lastAction;
+        text += tr(" · 已保存 %n 组", nullptr, m_saved.size());
+    if (m_lastAction)
+        text += QStringLiteral(" · ") + m_lastAction();
     return text;
 }
 
@@ -222,14 +241,16 @@ int PickerPage::saveSelection()
     const QStringList instruments = m_picked->texts();
     const bool replaced = m_saved.contains(name);
     m_saved.insert(name, instruments);
-    const QString line = tr("%1 · %2 个品种").arg(name).arg(instruments.size());
-    const QList<QListWidgetItem *> old = m_savedList->findItems(name + QStringLiteral(" · "), Qt::MatchStartsWith);
-    QListWidgetItem *item = replaced && !old.isEmpty() ? old.first() : new QListWidgetItem(m_savedList);
+    QListWidgetItem *item = replaced ? savedItem(name) : nullptr;
+    if (!item) {
+        item = new QListWidgetItem(m_savedList);
+        item->setData(Qt::UserRole, name);
+    }
     m_savedTitle->show();
     m_savedList->show();
-    item->setText(line);
-    item->setToolTip(instruments.join(QLatin1Char('\n')));
-    m_lastAction = tr("已保存 “%1”").arg(name);
+    showSavedSelection(item);
+    // Kept as a function so that the status line follows a change of language.
+    m_lastAction = [name] { return tr("已保存 “%1”").arg(name); };
     emit statusChanged(statusText());
     return result;
 }
@@ -237,7 +258,8 @@ int PickerPage::saveSelection()
 void PickerPage::accept()
 {
     const QStringList instruments = m_picked->texts();
-    m_lastAction = tr("已确定 %1 个品种").arg(instruments.size());
+    const int count = instruments.size();
+    m_lastAction = [count] { return tr("已确定 %n 个品种", nullptr, count); };
     emit statusChanged(statusText());
     emit finished(true, instruments);
 }
@@ -245,7 +267,7 @@ void PickerPage::accept()
 void PickerPage::cancel()
 {
     m_tree->unCheckAll();
-    m_lastAction = tr("已取消");
+    m_lastAction = [] { return tr("已取消"); };
     emit statusChanged(statusText());
     emit finished(false, QStringList());
 }

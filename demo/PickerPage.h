@@ -4,13 +4,17 @@
 #define TCDEMO_PICKERPAGE_H
 
 #include <QtCore/QMap>
+#include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
+
+#include <functional>
 
 class CDragableList;
 class PickedInstruments;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace TC {
@@ -72,6 +76,8 @@ private:
     void accept();
     void cancel();
     void refreshPanelBar();
+    QListWidgetItem *savedItem(const QString &name) const;
+    void showSavedSelection(QListWidgetItem *item);
 
     TC::CStockTreeWidget *m_tree = nullptr;
     TC::CScrollDragListWidget *m_panel = nullptr;
@@ -86,7 +92,7 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     QMap<QString, QStringList> m_saved;
-    QString m_lastAction;
+    std::function<QString()> m_lastAction;
 };
 
 #endif // TCDEMO_PICKERPAGE_H

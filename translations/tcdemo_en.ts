@@ -198,18 +198,6 @@ range %2–%3 · page step %4 · value %5</translation>
         <translation>Clear the checks and drop this selection</translation>
     </message>
     <message>
-        <source>已选品种 %1 个</source>
-        <translation>%1 instruments picked</translation>
-    </message>
-    <message>
-        <source>选择品种: 已选 %1 个</source>
-        <translation>Pick Instruments: %1 picked</translation>
-    </message>
-    <message>
-        <source> · 已保存 %1 组</source>
-        <translation> · %1 saved</translation>
-    </message>
-    <message>
         <source>保存选择</source>
         <translation>Save Selection</translation>
     </message>
@@ -218,16 +206,8 @@ range %2–%3 · page step %4 · value %5</translation>
         <translation>Watchlist%1</translation>
     </message>
     <message>
-        <source>%1 · %2 个品种</source>
-        <translation>%1 · %2 instruments</translation>
-    </message>
-    <message>
         <source>已保存 “%1”</source>
         <translation>Saved “%1”</translation>
-    </message>
-    <message>
-        <source>已确定 %1 个品种</source>
-        <translation>%1 instruments accepted</translation>
     </message>
     <message>
         <source>已取消</source>
@@ -242,6 +222,41 @@ Check instruments on the left, or type a code, a name or its pinyin into the sea
     <message>
         <source>没有与“%1”相符的品种。请检查代码，或改用名称、拼音首字母（如 zsyh）；按 Esc 清除搜索。</source>
         <translation>No instrument matches “%1”. Check the code, or try the name or its pinyin initials (e.g. zsyh); Esc clears the search.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n 个品种</source>
+        <translation>
+            <numerusform>%1 · %n instrument</numerusform>
+            <numerusform>%1 · %n instruments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已选品种 %n 个</source>
+        <translation>
+            <numerusform>%n instrument picked</numerusform>
+            <numerusform>%n instruments picked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>选择品种: 已选 %n 个</source>
+        <translation>
+            <numerusform>Pick Instruments: %n picked</numerusform>
+            <numerusform>Pick Instruments: %n picked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · 已保存 %n 组</source>
+        <translation>
+            <numerusform> · %n saved</numerusform>
+            <numerusform> · %n saved</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已确定 %n 个品种</source>
+        <translation>
+            <numerusform>%n instrument accepted</numerusform>
+            <numerusform>%n instruments accepted</numerusform>
+        </translation>
     </message>
 </context>
 <context>

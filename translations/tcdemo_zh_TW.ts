@@ -198,18 +198,6 @@
         <translation>清除勾選，放棄本次選擇</translation>
     </message>
     <message>
-        <source>已选品种 %1 个</source>
-        <translation>已選商品 %1 個</translation>
-    </message>
-    <message>
-        <source>选择品种: 已选 %1 个</source>
-        <translation>選擇商品: 已選 %1 個</translation>
-    </message>
-    <message>
-        <source> · 已保存 %1 组</source>
-        <translation> · 已儲存 %1 組</translation>
-    </message>
-    <message>
         <source>保存选择</source>
         <translation>儲存選擇</translation>
     </message>
@@ -218,16 +206,8 @@
         <translation>自選%1</translation>
     </message>
     <message>
-        <source>%1 · %2 个品种</source>
-        <translation>%1 · %2 個商品</translation>
-    </message>
-    <message>
         <source>已保存 “%1”</source>
         <translation>已儲存「%1」</translation>
-    </message>
-    <message>
-        <source>已确定 %1 个品种</source>
-        <translation>已確定 %1 個商品</translation>
     </message>
     <message>
         <source>已取消</source>
@@ -242,6 +222,36 @@
     <message>
         <source>没有与“%1”相符的品种。请检查代码，或改用名称、拼音首字母（如 zsyh）；按 Esc 清除搜索。</source>
         <translation>沒有與「%1」相符的商品。請檢查代碼，或改用名稱、拼音首字母（如 zsyh）；按 Esc 清除搜尋。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n 个品种</source>
+        <translation>
+            <numerusform>%1 · %n 個商品</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已选品种 %n 个</source>
+        <translation>
+            <numerusform>已選商品 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>选择品种: 已选 %n 个</source>
+        <translation>
+            <numerusform>選擇商品: 已選 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · 已保存 %n 组</source>
+        <translation>
+            <numerusform> · 已儲存 %n 組</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已确定 %n 个品种</source>
+        <translation>
+            <numerusform>已確定 %n 個商品</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,10 @@
 // The demo window as a screen reader meets it: every widget a user can
 // operate (buttons, boxes, fields, lists, trees, tabs) has a spoken name, on
 // every page and in every language, found by walking the window's
-// accessible tree as an assistive tool does; and the picked list's keys
-// (Delete) and context menu (remove, move to top or bottom).
+// accessible tree as an assistive tool does; the picker's counts, named
+// selections and status line in the language chosen last, with plural forms;
+// and the picked list's keys (Delete) and context menu (remove, move to top
+// or bottom).
 #include "AccessibleTree.h"
 #include "TreeFixture.h"
 
@@ -15,12 +17,18 @@
 
 #include <CConfigurationPaths.h>
 #include <CDragableList.h>
+#include <CInputFormulaNameDialog.h>
 #include <TCTranslations.h>
 
 #include <QtGui/QAccessible>
+#include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -96,6 +104,7 @@ private slots:
 
     void everyInteractiveWidgetHasAName_data();
     void everyInteractiveWidgetHasAName();
+    void pickerTextsFollowTheLanguageWithPluralForms();
     void deleteUnchecksThePickedEntry();
     void pickedListMenuRemovesAndMoves_data();
     void pickedListMenuRemovesAndMoves();
@@ -169,6 +178,51 @@ QStringList DemoAccessibilityTest::pickThree()
     page->tree()->setCodesChecked(codes);
     QCoreApplication::processEvents(); // the picked list follows the model's signals, a full read soon
     return page->picked()->texts();
+}
+
+void DemoAccessibilityTest::pickerTextsFollowTheLanguageWithPluralForms()
+{
+    PickerPage *page = m_window->pickerPage();
+    QCOMPARE(pickThree().size(), 3);
+    // A selection saved under the name the dialog offers (Enter in its edit),
+    // then accepted: the status line tells the last of them.
+    QTimer::singleShot(0, page, [page] {
+        auto *dialog = page->findChild<TC::CInputFormulaNameDialog *>(QStringLiteral("selectionNameDialog"));
+        QVERIFY(dialog);
+        QTest::keyClick(dialog->findChild<QLineEdit *>(), Qt::Key_Return);
+    });
+    QCOMPARE(page->saveSelection(), 1);
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pickerOkButton")), Qt::LeftButton);
+    auto *count = page->findChild<QLabel *>(QStringLiteral("pickedCount"));
+    auto *saved = page->findChild<QListWidget *>(QStringLiteral("savedSelections"));
+    QVERIFY(count && saved);
+    QCOMPARE(saved->count(), 1);
+    // With no catalog, the texts the code is written with.
+    QCOMPARE(count->text(), QStringLiteral("已选品种 3 个"));
+    QCOMPARE(saved->item(0)->text(), QStringLiteral("自选1 · 3 个品种"));
+    QCOMPARE(page->statusText(), QStringLiteral("选择品种: 已选 3 个 · 已保存 1 组 · 已确定 3 个品种"));
+
+    // What was made before the switch follows it, the name the user gave excepted.
+    DemoTranslations::install(QLocale(QLocale::English));
+    QCoreApplication::processEvents();
+    QCOMPARE(count->text(), QStringLiteral("3 instruments picked"));
+    QCOMPARE(saved->item(0)->text(), QStringLiteral("自选1 · 3 instruments"));
+    QCOMPARE(page->statusText(), QStringLiteral("Pick Instruments: 3 picked · 1 saved · 3 instruments accepted"));
+
+    // One of a kind is said in the singular.
+    CDragableList *list = page->pickedList();
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    QCOMPARE(page->picked()->texts().size(), 1);
+    QCOMPARE(count->text(), QStringLiteral("1 instrument picked"));
+
+    DemoTranslations::install(QLocale(QLocale::Chinese, QLocale::Taiwan));
+    QCoreApplication::processEvents();
+    QCOMPARE(count->text(), QStringLiteral("已選商品 1 個"));
+    QCOMPARE(saved->item(0)->text(), QStringLiteral("自选1 · 3 個商品"));
 }
 
 void DemoAccessibilityTest::deleteUnchecksThePickedEntry()
