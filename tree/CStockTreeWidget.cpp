@@ -96,7 +96,12 @@ CStockTreeWidget::CStockTreeWidget(QWidget *parent, bool showInstruments)
     // not move its current row there; the click does, before the host hears
     // of it, so that Space afterwards toggles the row just clicked.
     QTreeView *view = d->view;
-    connect(view, &QTreeView::clicked, view, [view](const QModelIndex &index) { view->setCurrentIndex(index); });
+    // A receiver of the click's change may have put another model on the
+    // view (a search begun or ended) before the view tells of the click.
+    connect(view, &QTreeView::clicked, view, [view](const QModelIndex &index) {
+        if (index.model() == view->model())
+            view->setCurrentIndex(index);
+    });
     connect(d->view, &QTreeView::clicked, this, &CStockTreeWidget::slotItemClicked);
     d->view->setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeView, nullptr));
 }
