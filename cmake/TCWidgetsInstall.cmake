@@ -11,6 +11,10 @@
 #   lib/                 libtcwidgets.so.1.0.0, libtchost.so.1.0.0 and their links
 #   lib/cmake/TCWidgets/ the package
 #   lib/pkgconfig/       tcwidgets.pc, tchost.pc
+#   share/doc/TCWidgets/ integration.md, host-data.md, examples/picker/
+#                        (sources, data and a CMakeLists.txt for this package)
+#   <Qt's plugins>/designer/  the Qt Designer plugin, when it is built
+#                        (designer/CMakeLists.txt)
 # The Qt 6 build has another ABI, so every name carries the suffix "-qt6"
 # (the package: "Qt6") and both builds can be installed into one prefix:
 # include/tcwidgets-qt6/, include/tchost-qt6/, libtcwidgets-qt6.so.1,
@@ -49,6 +53,7 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/"
     COMPONENT Development
     FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
 install(FILES "${PROJECT_BINARY_DIR}/include/tcwidgets_version.h"
+    "${PROJECT_BINARY_DIR}/include/tcwidgets_export.h"
     DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tcwidgets${TC_QT_SUFFIX}"
     COMPONENT Development)
 # Helpers inside the host layer: their classes are not exported and no
@@ -62,7 +67,9 @@ foreach(area IN LISTS TC_HOST_HEADER_DIRS)
     install(DIRECTORY "${PROJECT_SOURCE_DIR}/host/${area}/"
         DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tchost${TC_QT_SUFFIX}"
         COMPONENT Development
-        FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE ${_tc_host_excludes})
+        FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE ${_tc_host_excludes}
+        # The toolkit's style-sheet images are compiled into the library.
+        PATTERN "images" EXCLUDE)
 endforeach()
 
 # tchost's SimpleIni is a private dependency of a shared library, so the
@@ -116,4 +123,19 @@ install(FILES
     "${PROJECT_SOURCE_DIR}/docs/integration.md"
     "${PROJECT_SOURCE_DIR}/docs/host-data.md"
     DESTINATION "${CMAKE_INSTALL_DOCDIR}${TC_QT_SUFFIX}"
+    COMPONENT Development)
+
+# The picker example (examples/picker): its sources, its data and a
+# CMakeLists.txt that builds it against this package, whose name it takes
+# by default.
+set(TC_INSTALL_EXAMPLESDIR "${CMAKE_INSTALL_DOCDIR}${TC_QT_SUFFIX}/examples"
+    CACHE STRING "Where the examples are installed, relative to the prefix")
+file(READ "${PROJECT_SOURCE_DIR}/examples/picker/CMakeLists.txt" _tc_example)
+string(REPLACE "set(TC_PACKAGE TCWidgets CACHE" "set(TC_PACKAGE ${TC_PACKAGE_NAME} CACHE" _tc_example "${_tc_example}")
+file(WRITE "${PROJECT_BINARY_DIR}/examples/picker/CMakeLists.txt" "${_tc_example}")
+install(FILES
+    "${PROJECT_BINARY_DIR}/examples/picker/CMakeLists.txt"
+    "${PROJECT_SOURCE_DIR}/examples/picker/main.cpp"
+    "${PROJECT_SOURCE_DIR}/examples/picker/instruments.json"
+    DESTINATION "${TC_INSTALL_EXAMPLESDIR}/picker"
     COMPONENT Development)

@@ -128,6 +128,10 @@ CInputFormulaNameDialog::CInputFormulaNameDialog(QString title, QString text, QW
     });
 }
 
+CInputFormulaNameDialog::CInputFormulaNameDialog(QWidget *parent)
+    : CInputFormulaNameDialog(QString(), QString(), parent)
+{}
+
 CInputFormulaNameDialog::~CInputFormulaNameDialog() = default;
 
 QString CInputFormulaNameDialog::getText()

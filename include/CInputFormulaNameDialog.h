@@ -34,6 +34,11 @@ public:
      * edit; @p parent is the dialog's Qt parent.
      */
     CInputFormulaNameDialog(QString title, QString text, QWidget *parent);
+    /**
+     * Builds the dialog with an empty caption and an empty line edit: the
+     * constructor that code generated from a Qt Designer form calls.
+     */
+    explicit CInputFormulaNameDialog(QWidget *parent = nullptr);
     ~CInputFormulaNameDialog() override;
 
     /** The text of the line edit as the user left it, blanks included. */

@@ -52,6 +52,12 @@ class TreeSearch;
 class TCWIDGETS_EXPORT CStockTreeWidget : public CBaseWidget
 {
     Q_OBJECT
+    /** The search text, as setSearchText() sets it; a form or a binding may set it. */
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY sigSearchTextChanged)
+    /** Instrument rows that the search shows. */
+    Q_PROPERTY(int searchMatchCount READ searchMatchCount NOTIFY sigSearchMatchCountChanged)
+    /** Whether builds make instrument rows (the constructor's second argument). */
+    Q_PROPERTY(bool showInstruments READ showInstruments WRITE setShowInstruments)
 
 public:
     /**
@@ -60,15 +66,6 @@ public:
      */
     explicit CStockTreeWidget(QWidget *parent = nullptr, bool showInstruments = true);
     ~CStockTreeWidget() override;
-
-    /** Empties the tree; reload() builds it again. Emits nothing. */
-    void clear();
-    /** Builds the tree anew from the host's lists (nothing happens if the lists are empty). */
-    void reload();
-    /** Clears the view's selection; check states stay. */
-    void clearSelection();
-    /** Enables or disables the view (clicks and check boxes). */
-    void setEnable(bool enable);
 
     /**
      * The view that shows the tree, for a host that styles it, reads its
@@ -84,13 +81,10 @@ public:
      * and refill it).
      */
     QStandardItemModel *model() const;
+
     /** Sets the filter of the next reload() and returns the previous one. */
     EStockListFilterType setFilterID(EStockListFilterType filter);
 
-    /** Checks every market, every added row and the expired-contracts node. */
-    void checkAll();
-    /** Unchecks every market, every added row and the expired-contracts node. */
-    void unCheckAll();
     /**
      * Checks the rows whose texts are in @p keys ("SH" or "SZ" before a key
      * restricts it to that market's children). Keys that name no row become
@@ -123,29 +117,12 @@ public:
     /** Appends the checked expired contracts, per section, to @p param. */
     void fillHistroyFutContractsParam(RPCHistoryDataParamD &param);
 
-    /**
-     * Finds rows as the user types: while @p text is not empty (white space
-     * at its ends aside) the view shows only the rows that match it and their
-     * ancestors, expanded; a matching market or category shows its whole
-     * subtree. A row matches when its text contains the text (letters in any
-     * case, full-width forms as their ASCII ones), or when the text spells
-     * the start of its name in pinyin, with full syllables, initials or a mix
-     * ("pfyh", "pufa" for 浦发银行), any reading of a character counting.
-     * An empty text ends the search and gives back the view as it was
-     * (expansion, scroll position, current row). Check states never change by
-     * searching; builds keep the text and apply it to the new tree.
-     */
-    void setSearchText(const QString &text);
     /** The text given to setSearchText(). */
     QString searchText() const;
     /** Instrument rows that the search shows (0 while no search is on). */
     int searchMatchCount() const;
-    /**
-     * Checks (or unchecks) every instrument row that the search shows, at
-     * once; their parents follow as for any change. Does nothing while no
-     * search is on.
-     */
-    void setSearchResultsChecked(bool checked);
+    /** Whether builds make instrument rows. */
+    bool showInstruments() const;
 
 Q_SIGNALS:
     /** A build from the host's lists has finished; the tree may be read and set. */
@@ -157,6 +134,8 @@ Q_SIGNALS:
     void sigItemClicked();
     /** searchMatchCount() changed to @p count. */
     void sigSearchMatchCountChanged(int count);
+    /** searchText() changed to @p text (by setSearchText(), from code or a connected line edit). */
+    void sigSearchTextChanged(const QString &text);
 
 protected:
     /** Creates the view and the first tree and lays the view out; called once by the constructor. */
@@ -169,6 +148,48 @@ protected Q_SLOTS:
     void slotItemClicked(QModelIndex);
     /** Spreads a check-state change of the item down its subtree and up to its ancestors. */
     void slotItemChanged(QStandardItem *);
+
+    // Declared after the protected slots so that the meta-object keeps its
+    // earlier methods in their order; a form or a string-based connect()
+    // reaches these by name.
+public Q_SLOTS:
+    /** Empties the tree; reload() builds it again. Emits nothing. */
+    void clear();
+    /** Builds the tree anew from the host's lists (nothing happens if the lists are empty). */
+    void reload();
+    /** Clears the view's selection; check states stay. */
+    void clearSelection();
+    /** Enables or disables the view (clicks and check boxes). */
+    void setEnable(bool enable);
+    /** Checks every market, every added row and the expired-contracts node. */
+    void checkAll();
+    /** Unchecks every market, every added row and the expired-contracts node. */
+    void unCheckAll();
+    /**
+     * Finds rows as the user types: while @p text is not empty (white space
+     * at its ends aside) the view shows only the rows that match it and their
+     * ancestors, expanded; a matching market or category shows its whole
+     * subtree. A row matches when its text contains the text (letters in any
+     * case, full-width forms as their ASCII ones), or when the text spells
+     * the start of its name in pinyin, with full syllables, initials or a mix
+     * ("pfyh", "pufa" for 浦发银行), any reading of a character counting.
+     * An empty text ends the search and gives back the view as it was
+     * (expansion, scroll position, current row). Check states never change by
+     * searching; builds keep the text and apply it to the new tree. Emits
+     * sigSearchTextChanged() when the text differs from the one before.
+     */
+    void setSearchText(const QString &text);
+    /**
+     * Checks (or unchecks) every instrument row that the search shows, at
+     * once; their parents follow as for any change. Does nothing while no
+     * search is on.
+     */
+    void setSearchResultsChecked(bool checked);
+    /**
+     * Sets whether builds make instrument rows and, when that changes,
+     * rebuilds the tree with reload().
+     */
+    void setShowInstruments(bool show);
 
 protected:
     /** Restyles the view with the toolkit's tree style sheet of the new theme. */

@@ -27,7 +27,7 @@ awk -v keep="$work/fresh" 'BEGIN { while ((getline n < keep) > 0) want[n] = 1; R
 
 declare -A commands=([demo]="scripts/run-demo.sh" [tests]="scripts/run-tests.sh" [ci]=".ci/run"
     [bench]="scripts/run-bench.sh, run-bench-callgrind.sh" [plot]="scripts/plot-benchmarks.sh"
-    [docs]="scripts/build-docs.sh")
+    [docs]="scripts/build-docs.sh" [debs]="scripts/build-debs.sh")
 echo "| command | purpose | packages | download (MB) | installed (MB) |"
 echo "|---|---|---:|---:|---:|"
 for purpose in "$@"; do

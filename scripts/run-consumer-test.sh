@@ -4,7 +4,8 @@
 # Installs a build of TCWidgets into a temporary prefix, checks what was
 # installed, then builds the small host in tests/consumer against it, once
 # through the CMake package and once through pkg-config, and runs both
-# headless. The build directory's compiler, build type and sanitizer setting
+# headless; then builds the installed picker example from its installed
+# sources against the package and runs it headless. The build directory's compiler, build type and sanitizer setting
 # are used for the host as well. Run by ctest (test package_consumer).
 # Usage: scripts/run-consumer-test.sh <build-dir>   (TC_CONSUMER_PREFIX: see below)
 set -euo pipefail
@@ -19,6 +20,7 @@ cxx=$(cache_value CMAKE_CXX_COMPILER)
 build_type=$(cache_value CMAKE_BUILD_TYPE)
 version=$(cache_value CMAKE_PROJECT_VERSION)
 libdir=$(cache_value CMAKE_INSTALL_LIBDIR)
+examplesdir=$(cache_value TC_INSTALL_EXAMPLESDIR)
 major=${version%%.*}
 # The Qt 6 build's names carry a suffix (cmake/TCWidgetsInstall.cmake).
 qt_major=$(cache_value TC_QT_MAJOR)
@@ -93,4 +95,34 @@ export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
     $(pkg-config --libs "tcwidgets$suffix") -Wl,-rpath,"$prefix/$libdir"
 QT_QPA_PLATFORM=offscreen "$work/tcconsumer-pc"
 
-echo "OK: the installed package builds and runs a host (CMake and pkg-config)"
+echo "== installed example"
+example="$prefix/$examplesdir/picker"
+for file in CMakeLists.txt main.cpp instruments.json; do
+    [ -f "$example/$file" ] || fail "the example's $file is not installed in $examplesdir/picker"
+done
+# Built as a user builds it: a copy of the installed directory, the package
+# found by its default name through the prefix.
+cp -r "$example" "$work/picker"
+cmake -S "$work/picker" -B "$work/picker-build" \
+    -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_CXX_COMPILER="$cxx" \
+    -DCMAKE_BUILD_TYPE="$build_type" \
+    -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror $flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$flags" > "$work/picker-configure.log" \
+    || { cat "$work/picker-configure.log" >&2; fail "configuring the installed example"; }
+grep -q "$package" "$work/picker-build/CMakeCache.txt" || fail "the example does not default to the package $package"
+cmake --build "$work/picker-build" -j 4 > "$work/picker-build.log" \
+    || { cat "$work/picker-build.log" >&2; fail "building the installed example"; }
+QT_QPA_PLATFORM=offscreen "$work/picker-build/tcpicker" --search 600 --screenshot "$work/picker.png" \
+    > "$work/picker.out" 2> "$work/picker.err" || { cat "$work/picker.err" >&2; fail "the example did not run"; }
+grep -qx 'tcpicker: search "600": 8 instruments match' "$work/picker.out" \
+    || { cat "$work/picker.out" "$work/picker.err" >&2; fail "the example's search did not find the 8 SH instruments"; }
+[ -s "$work/picker.png" ] || fail "the example wrote no screenshot"
+# The data step was done, so the host layer has nothing to warn about.
+if grep 'tchost:' "$work/picker.err" >&2; then
+    fail "the example built a tree before its data was loaded"
+fi
+QT_QPA_PLATFORM=offscreen "$work/picker-build/tcpicker" --quit-after 50 > /dev/null \
+    || fail "the example's window did not close by itself"
+
+echo "OK: the installed package builds and runs a host (CMake and pkg-config) and the installed example"

@@ -12,7 +12,9 @@
 # With CI=true every stage runs once per Qt major in TC_CI_QT_MAJORS (default
 # "5 6"; the Qt 6 build directories carry "-qt6"), then both builds are
 # installed into one prefix and a host is built against each
-# (scripts/run-coinstall-test.sh); CI also checks the sources' format and
+# (scripts/run-coinstall-test.sh), and the Debian packages are built, checked
+# with lintian, installed and tried (scripts/build-debs.sh, one pass or
+# failure); CI also checks the sources' format and
 # licence headers (scripts/check-format.sh, scripts/add-spdx.sh --check). Otherwise the suite runs once, against the
 # Qt in TC_QT_MAJOR (unset: Qt 5 if found, else Qt 6).
 # Usage: scripts/run-tests.sh [build-dir]
@@ -119,6 +121,13 @@ if [ "$ci" = true ]; then
             failed=$((failed + 1))
         fi
     fi
+    start=$SECONDS
+    if bash scripts/build-debs.sh "$build-debs" 2>&1 | tee "$logs/debs.log"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+    fi
+    echo "== debs: $((SECONDS - start)) s"
 else
     stages "$build" suite
 fi

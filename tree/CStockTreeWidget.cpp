@@ -172,6 +172,19 @@ void CStockTreeWidget::setEnable(bool enable)
     d->view->setEnabled(enable);
 }
 
+bool CStockTreeWidget::showInstruments() const
+{
+    return d->showInstruments;
+}
+
+void CStockTreeWidget::setShowInstruments(bool show)
+{
+    if (d->showInstruments == show)
+        return;
+    d->showInstruments = show;
+    reload();
+}
+
 void CStockTreeWidget::slotItemClicked(QModelIndex)
 {
     emit sigItemClicked();
@@ -316,7 +329,10 @@ void CStockTreeWidget::fillHistroyFutContractsParam(RPCHistoryDataParamD &param)
 
 void CStockTreeWidget::setSearchText(const QString &text)
 {
+    const bool changed = text != d->search->text();
     d->search->setText(text, d->model);
+    if (changed)
+        emit sigSearchTextChanged(text);
 }
 
 QString CStockTreeWidget::searchText() const

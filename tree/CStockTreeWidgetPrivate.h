@@ -47,8 +47,8 @@ public:
     StockTreeModel *model = nullptr;
     /** The filter of the next build. */
     EStockListFilterType filter = eFilterAll;
-    /** Whether builds make instrument rows. */
-    const bool showInstruments;
+    /** Whether builds make instrument rows; setShowInstruments() changes it. */
+    bool showInstruments;
 
     StockTreeMarkets markets;
     StockTreeAddedRows added;

@@ -35,47 +35,39 @@ constexpr int kFundTypes[] = {StockTypeCenter::eTypeFund,    StockTypeCenter::eT
 // The host's predicates see the record's strings as the tree does: decoded
 // to a QString and encoded back. That round trip changes only strings that
 // are not plain ASCII (a byte-order mark is dropped, bytes that are not UTF-8
-// become U+FFFD), so the usual ASCII code is passed on as it is, and any
-// other is converted once for all the tests of its record.
-class TreeSeenString
+// become U+FFFD), so the usual ASCII record is passed on as it is.
+std::string asTreeSeesIt(const std::string &text)
 {
-public:
-    explicit TreeSeenString(const std::string &text)
-        : m_ascii(TreeNodes::isAscii(text))
-        , m_text(text)
-    {
-        if (!m_ascii)
-            m_converted = sToQs(text).toUtf8().toStdString();
+    return sToQs(text).toUtf8().toStdString();
+}
+
+// The category of an SH or SZ instrument whose strings are as the tree sees them.
+int categoryOf(const std::string &market, const std::string &code)
+{
+    const StockTypeCenter *types = CSingletonT<StockTypeCenter>::instance();
+    if (types->isTypedStock(StockTypeCenter::eTypeStock, market, code))
+        return 0;
+    for (int type : kFundTypes) {
+        if (types->isTypedStock(type, market, code))
+            return 1;
     }
-    const std::string &get() const { return m_ascii ? m_text : m_converted; }
-
-private:
-    bool m_ascii;
-    const std::string &m_text;
-    std::string m_converted;
-};
-
-// A category node of the "SH" and "SZ" markets, showing @p utf8.
-CSuppleDialogTreeItem *categoryNode(StockTreeModel &model, const char *utf8)
-{
-    return model.createNode(NodeKind::Category, QString::fromUtf8(utf8));
+    if (isIndexEx(market, code))
+        return 2;
+    return -1;
 }
 
 // The category of an SH or SZ instrument: 0 stocks, 1 funds, 2 indices, -1 none.
 int categoryOf(const CInstrumentDetail &record)
 {
-    const StockTypeCenter *types = CSingletonT<StockTypeCenter>::instance();
-    const TreeSeenString market(record.marketCode);
-    const TreeSeenString code(record.instrumentCode);
-    if (types->isTypedStock(StockTypeCenter::eTypeStock, market.get(), code.get()))
-        return 0;
-    for (int type : kFundTypes) {
-        if (types->isTypedStock(type, market.get(), code.get()))
-            return 1;
-    }
-    if (isIndexEx(market.get(), code.get()))
-        return 2;
-    return -1;
+    if (TreeNodes::isAscii(record.marketCode) && TreeNodes::isAscii(record.instrumentCode))
+        return categoryOf(record.marketCode, record.instrumentCode);
+    return categoryOf(asTreeSeesIt(record.marketCode), asTreeSeesIt(record.instrumentCode));
+}
+
+// A category node of the "SH" and "SZ" markets, showing @p utf8.
+CSuppleDialogTreeItem *categoryNode(StockTreeModel &model, const char *utf8)
+{
+    return model.createNode(NodeKind::Category, QString::fromUtf8(utf8));
 }
 
 // Makes the build's instrument rows: each a copy of one unchecked, checkable

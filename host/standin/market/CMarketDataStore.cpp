@@ -3,6 +3,7 @@
 #include "CMarketDataStore.h"
 
 #include "StockKey.h"
+#include "StoreLoaded_p.h"
 
 #include <algorithm>
 
@@ -11,6 +12,24 @@ template<> CMarketDataStore *CSingletonT<CMarketDataStore>::instance()
     static CMarketDataStore *store = new CMarketDataStore;
     return store;
 }
+
+namespace StandIn {
+
+namespace {
+bool instrumentDataGiven = false;
+}
+
+void noteInstrumentDataGiven()
+{
+    instrumentDataGiven = true;
+}
+
+bool instrumentDataEverGiven()
+{
+    return instrumentDataGiven;
+}
+
+} // namespace StandIn
 
 CMarketDataStore::CMarketDataStore() = default;
 CMarketDataStore::~CMarketDataStore() = default;
@@ -29,6 +48,7 @@ void CMarketDataStore::setInstruments(const std::string &market, InstrumentList 
 {
     m_lists[market] = std::move(instruments);
     m_byKeyValid = false;
+    StandIn::noteInstrumentDataGiven();
 }
 
 void CMarketDataStore::clearInstruments()

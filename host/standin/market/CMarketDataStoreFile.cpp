@@ -4,6 +4,7 @@
 #include "CMarketDataStore.h"
 
 #include "CRegularFile_p.h"
+#include "StoreLoaded_p.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -153,6 +154,7 @@ bool CMarketDataStore::loadData(const QByteArray &json, QString *error)
     forgetLastLookUp();
     m_byKey.clear();
     m_byKeyValid = false;
+    StandIn::noteInstrumentDataGiven();
     return true;
 }
 

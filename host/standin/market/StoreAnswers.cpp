@@ -7,10 +7,24 @@
 #include "DataCenter.h"
 #include "StockListQuery.h"
 #include "StockTypeCenter.h"
+#include "StoreLoaded_p.h"
+
+#include <QtCore/QDebug>
 
 void queryStockList(std::map<std::string, std::vector<std::shared_ptr<CInstrumentDetail>>> &lists)
 {
-    for (const auto &entry : CSingletonT<CMarketDataStore>::instance()->instrumentLists())
+    const CMarketDataStore::InstrumentLists &stored = CSingletonT<CMarketDataStore>::instance()->instrumentLists();
+    // The tree asks for the lists when it is built: an empty store that
+    // nothing ever filled is a host that forgot the data step, which would
+    // otherwise only show as an empty tree. Said once per process.
+    static bool warned = false;
+    if (stored.empty() && !warned && !StandIn::instrumentDataEverGiven()) {
+        warned = true;
+        qWarning("tchost: a tree is built but no instrument data was loaded; load a data file with "
+                 "CSingletonT<CMarketDataStore>::instance()->loadFile(path) before building a tree "
+                 "(format: docs/host-data.md)");
+    }
+    for (const auto &entry : stored)
         lists[entry.first] = entry.second;
 }
 

@@ -120,15 +120,15 @@ void CheckStatePropagatorTest::rules_data()
     QTest::addColumn<QString>("after");
 
     const QString tree = QStringLiteral("a(b(c d) e)");
-    QTest::newRow("a leaf: its parents partly") << tree << QStringLiteral("c") << 2
-                                                << QStringLiteral("a1(b1(c2 d0) e0)");
+    QTest::newRow("a leaf: its parents partly")
+        << tree << QStringLiteral("c") << 2 << QStringLiteral("a1(b1(c2 d0) e0)");
     QTest::newRow("a group: all below it") << tree << QStringLiteral("b") << 2 << QStringLiteral("a1(b2(c2 d2) e0)");
     QTest::newRow("the last sibling completes its parents")
         << QStringLiteral("a1(b2(c2 d2) e0)") << QStringLiteral("e") << 2 << QStringLiteral("a2(b2(c2 d2) e2)");
     QTest::newRow("unchecking a leaf of a checked tree")
         << QStringLiteral("a2(b2(c2 d2) e2)") << QStringLiteral("d") << 0 << QStringLiteral("a1(b1(c2 d0) e2)");
-    QTest::newRow("the root down to every leaf") << QStringLiteral("a1(b1(c2 d0) e0)") << QStringLiteral("a") << 0
-                                                 << QStringLiteral("a0(b0(c0 d0) e0)");
+    QTest::newRow("the root down to every leaf")
+        << QStringLiteral("a1(b1(c2 d0) e0)") << QStringLiteral("a") << 0 << QStringLiteral("a0(b0(c0 d0) e0)");
     QTest::newRow("a partial state spreads no further")
         << tree << QStringLiteral("b") << 1 << QStringLiteral("a1(b1(c0 d0) e0)");
 }

@@ -66,8 +66,8 @@ struct SmallTree
         model.appendRow(foreign);
     }
 
-    CSuppleDialogTreeItem *market, *category, *first, *second, *flat, *contracts, *section, *contract, *added,
-        *custom, *data;
+    CSuppleDialogTreeItem *market, *category, *first, *second, *flat, *contracts, *section, *contract, *added, *custom,
+        *data;
     QStandardItem *foreign;
 };
 
@@ -107,8 +107,7 @@ void StockTreeModelTest::kindsAreRecordedWhereNodesAreMade_data()
     QTest::newRow("category") << QStringLiteral("股票") << NodeKind::Category << true;
     QTest::newRow("instrument of a category") << QStringLiteral("600000 浦发银行") << NodeKind::Instrument << false;
     QTest::newRow("instrument of a market") << QStringLiteral("000001 上证指数") << NodeKind::Instrument << false;
-    QTest::newRow("contracts node") << QStringLiteral("过期/退市/申万指数合约") << NodeKind::ExpiredContracts
-                                    << true;
+    QTest::newRow("contracts node") << QStringLiteral("过期/退市/申万指数合约") << NodeKind::ExpiredContracts << true;
     QTest::newRow("section") << QStringLiteral("SW") << NodeKind::Section << true;
     QTest::newRow("contract") << QStringLiteral("801010") << NodeKind::Contract << false;
     QTest::newRow("added instrument") << QStringLiteral("00700 腾讯控股") << NodeKind::AddedInstrument << false;

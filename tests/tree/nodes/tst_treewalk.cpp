@@ -71,8 +71,8 @@ void TreeWalkTest::visitsInPreOrder_data()
                                 << QStringLiteral("a:0:1 b:0:2 c:0:3 d:1:2 e:1:1 f:0:2");
     QTest::newRow("a subtree left out") << tree << QStringLiteral("a") << QString()
                                         << QStringLiteral("a:0:1 e:1:1 f:0:2");
-    QTest::newRow("stopped in the middle") << tree << QString() << QStringLiteral("d")
-                                           << QStringLiteral("a:0:1 b:0:2 c:0:3 d:1:2");
+    QTest::newRow("stopped in the middle")
+        << tree << QString() << QStringLiteral("d") << QStringLiteral("a:0:1 b:0:2 c:0:3 d:1:2");
     QTest::newRow("no rows") << QString() << QString() << QString() << QString();
 }
 

@@ -151,8 +151,7 @@ void TreeBuildTest::constructorBuildsWithAllMarketsAndFilterWaitsForReload()
 
 void TreeBuildTest::withoutInstrumentsShowsMarketsAndCategoriesOnly()
 {
-    CStockTreeWidget tree(nullptr, false);
-    QCOMPARE(outline(model(tree)), u(R"([ ] 香港
+    const QString groupsOnly = u(R"([ ] 香港
 [ ] 港期所
 [ ] 上期所
 [ ] 上海
@@ -162,7 +161,23 @@ void TreeBuildTest::withoutInstrumentsShowsMarketsAndCategoriesOnly()
 [ ] 深圳
   [ ] 股票
   [ ] 基金，债券，回购，权证，ETF
-  [ ] 指数)"));
+  [ ] 指数)");
+    CStockTreeWidget tree(nullptr, false);
+    QCOMPARE(outline(model(tree)), groupsOnly);
+    QCOMPARE(tree.showInstruments(), false);
+
+    // The property a form sets: a change rebuilds the tree once, the same
+    // value does nothing.
+    QSignalSpy builds(&tree, &CStockTreeWidget::sigCreateTreeFinsh);
+    QVERIFY(tree.setProperty("showInstruments", true));
+    QCOMPARE(builds.count(), 1);
+    QCOMPARE(outline(model(tree)), u(kAllMarkets));
+    tree.setShowInstruments(true);
+    QCOMPARE(builds.count(), 1);
+    tree.setShowInstruments(false);
+    QCOMPARE(builds.count(), 2);
+    QCOMPARE(tree.property("showInstruments"), QVariant(false));
+    QCOMPARE(outline(model(tree)), groupsOnly);
 }
 
 void TreeBuildTest::marketKeysAreTranslatedExactly()
@@ -412,20 +427,45 @@ void TreeBuildTest::metaObjectMatchesTheExportedInterface()
     const QMetaObject &mo = CStockTreeWidget::staticMetaObject;
     QCOMPARE(mo.className(), "TC::CStockTreeWidget");
     QCOMPARE(mo.superClass(), &CBaseWidget::staticMetaObject);
-    // The search's signal is the one method added to the original four;
-    // moc lists signals before slots.
-    QCOMPARE(mo.methodCount() - mo.methodOffset(), 5);
-    const QByteArray expected[] = {"sigCreateTreeFinsh()", "sigItemClicked()", "sigSearchMatchCountChanged(int)",
-                                   "slotItemClicked(QModelIndex)", "slotItemChanged(QStandardItem*)"};
-    for (int i = 0; i < 5; ++i)
-        QCOMPARE(mo.method(mo.methodOffset() + i).methodSignature(), expected[i]);
-    QCOMPARE(mo.method(mo.methodOffset() + 0).methodType(), QMetaMethod::Signal);
-    QCOMPARE(mo.method(mo.methodOffset() + 2).methodType(), QMetaMethod::Signal);
-    QCOMPARE(mo.method(mo.methodOffset() + 3).access(), QMetaMethod::Protected);
-    // Both slots are declared with unnamed parameters.
-    for (int i = 3; i < 5; ++i)
+    // The original four methods keep their order; moc lists signals before
+    // slots, so the search's two signals come after the first two, and the
+    // public slots that forms connect to by name come last.
+    const QByteArray expected[] = {"sigCreateTreeFinsh()",
+                                   "sigItemClicked()",
+                                   "sigSearchMatchCountChanged(int)",
+                                   "sigSearchTextChanged(QString)",
+                                   "slotItemClicked(QModelIndex)",
+                                   "slotItemChanged(QStandardItem*)",
+                                   "clear()",
+                                   "reload()",
+                                   "clearSelection()",
+                                   "setEnable(bool)",
+                                   "checkAll()",
+                                   "unCheckAll()",
+                                   "setSearchText(QString)",
+                                   "setSearchResultsChecked(bool)",
+                                   "setShowInstruments(bool)"};
+    const int count = int(sizeof(expected) / sizeof(expected[0]));
+    QCOMPARE(mo.methodCount() - mo.methodOffset(), count);
+    for (int i = 0; i < count; ++i) {
+        const QMetaMethod method = mo.method(mo.methodOffset() + i);
+        QCOMPARE(method.methodSignature(), expected[i]);
+        QCOMPARE(method.methodType(), i < 4 ? QMetaMethod::Signal : QMetaMethod::Slot);
+        QCOMPARE(method.access(), i < 4 || i >= 6 ? QMetaMethod::Public : QMetaMethod::Protected);
+    }
+    // Both protected slots are declared with unnamed parameters.
+    for (int i = 4; i < 6; ++i)
         QCOMPARE(mo.method(mo.methodOffset() + i).parameterNames(), QList<QByteArray>{QByteArray()});
-    QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 0);
+
+    // The properties a form or a binding sets.
+    QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 3);
+    const QMetaProperty search = mo.property(mo.indexOfProperty("searchText"));
+    QVERIFY(search.isWritable());
+    QCOMPARE(search.notifySignal().methodSignature(), QByteArray("sigSearchTextChanged(QString)"));
+    const QMetaProperty matches = mo.property(mo.indexOfProperty("searchMatchCount"));
+    QVERIFY(!matches.isWritable());
+    QCOMPARE(matches.notifySignal().methodSignature(), QByteArray("sigSearchMatchCountChanged(int)"));
+    QVERIFY(mo.property(mo.indexOfProperty("showInstruments")).isWritable());
     QCOMPARE(mo.enumeratorCount() - mo.enumeratorOffset(), 0);
     CStockTreeWidget tree;
     QVERIFY(tree.qt_metacast("TC::CStockTreeWidget"));

@@ -7,6 +7,7 @@
 
 #include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 
 using namespace TreeFixture;
@@ -25,6 +26,7 @@ private slots:
     void checkingAllResultsThenEndingLeavesExactlyThem();
     void searchSurvivesBuildsAndAddedRows();
     void bulkOperationsActOnTheWholeTree();
+    void formDrivesTheSearchByNameAndProperty();
 };
 
 namespace {
@@ -326,6 +328,51 @@ void TreeSearchTest::bulkOperationsActOnTheWholeTree()
     QCOMPARE(shown(view(tree)), u("[ ] 上海\n  [ ] 股票\n    [ ] 600000 浦发银行"));
     tree.setSearchText(QString());
     QCOMPARE(checkedPaths(source(tree)), QStringList{u("香港/00700 腾讯控股")});
+}
+
+void TreeSearchTest::formDrivesTheSearchByNameAndProperty()
+{
+    // What a form built in Designer or a .ui file does: string-based
+    // connections and properties by name.
+    CStockTreeWidget tree;
+    QLineEdit edit;
+    QPushButton checkAll;
+    QPushButton unCheckAll;
+    QVERIFY(connect(&edit, SIGNAL(textChanged(QString)), &tree, SLOT(setSearchText(QString))));
+    QVERIFY(connect(&checkAll, SIGNAL(clicked()), &tree, SLOT(checkAll())));
+    QVERIFY(connect(&unCheckAll, SIGNAL(clicked()), &tree, SLOT(unCheckAll())));
+    QSignalSpy texts(&tree, &CStockTreeWidget::sigSearchTextChanged);
+    QSignalSpy counts(&tree, &CStockTreeWidget::sigSearchMatchCountChanged);
+
+    TestSupport::typeText(&edit, u("银行"));
+    const auto tester = testShownModel(tree);
+    QCOMPARE(tree.property("searchText").toString(), u("银行"));
+    QCOMPARE(tree.property("searchMatchCount").toInt(), 3);
+    // One input-method commit: one change of the text, one of the count.
+    QCOMPARE(texts.count(), 1);
+    QCOMPARE(texts.at(0).at(0).toString(), u("银行"));
+    QCOMPARE(counts.count(), 1);
+
+    // The same text again changes nothing and says nothing.
+    QVERIFY(tree.setProperty("searchText", u("银行")));
+    QCOMPARE(texts.count(), 1);
+    QTest::mouseClick(&checkAll, Qt::LeftButton);
+    QCOMPARE(shown(view(tree)).count(QStringLiteral("[x]")), 7);
+
+    QVERIFY(tree.setProperty("searchText", u("pfyh")));
+    QCOMPARE(texts.count(), 2);
+    QCOMPARE(texts.at(1).at(0).toString(), u("pfyh"));
+    QCOMPARE(tree.searchMatchCount(), 1);
+    QTest::mouseClick(&unCheckAll, Qt::LeftButton);
+    QCOMPARE(shown(view(tree)), u("[ ] 上海\n  [ ] 股票\n    [ ] 600000 浦发银行"));
+
+    // Emptying the field ends the search: the count falls to 0 once.
+    TestSupport::replaceText(&edit, QString());
+    QCOMPARE(texts.count(), 3);
+    QCOMPARE(tree.searchText(), QString());
+    QCOMPARE(counts.count(), 3);
+    QCOMPARE(counts.last().at(0).toInt(), 0);
+    QCOMPARE(checkedPaths(source(tree)), QStringList());
 }
 
 QTEST_MAIN(TreeSearchTest)
