@@ -11,9 +11,7 @@
 // any model the view showed. The sanitizer build runs it too.
 #include "ContractsFile.h"
 #include "TreeFixture.h"
-
-#include "model/StockTreeModel.h"
-#include "search/SearchQuery.h"
+#include "TreeInvariants.h"
 
 #include <RPCHistoryDataParamD.h>
 
@@ -35,6 +33,7 @@ enum class Hook {
     TreeFinished, // the widget's sigCreateTreeFinsh
     ItemClicked, // the widget's sigItemClicked
     MatchCountChanged, // the widget's sigSearchMatchCountChanged
+    SearchTextChanged, // the widget's sigSearchTextChanged
     ItemChanged, // model()'s itemChanged
     DataChanged, // model()'s dataChanged
     RowsRemoved, // model()'s rowsRemoved
@@ -60,6 +59,7 @@ enum class Operation {
     SetSearchText,
     EndSearch,
     SetSearchResultsChecked,
+    SetShowInstruments,
     CheckStateOnModel, // a row of model() checked or unchecked with setCheckState: a nested check write
     CheckStateOnShownModel, // setData of the check state on the view's model, as a click does
     ExpandAllOnView,
@@ -101,6 +101,7 @@ const std::vector<std::pair<Operation, const char *>> &operations()
         {Operation::SetSearchText, "setSearchText"},
         {Operation::EndSearch, "setSearchText empty"},
         {Operation::SetSearchResultsChecked, "setSearchResultsChecked"},
+        {Operation::SetShowInstruments, "setShowInstruments"},
         {Operation::CheckStateOnModel, "setCheckState on model()"},
         {Operation::CheckStateOnShownModel, "setData on view()->model()"},
         {Operation::ExpandAllOnView, "expandAll on view()"},
@@ -185,6 +186,9 @@ public:
         case Hook::MatchCountChanged:
             connect(tree, &CStockTreeWidget::sigSearchMatchCountChanged, this, [this] { react(); });
             break;
+        case Hook::SearchTextChanged:
+            connect(tree, &CStockTreeWidget::sigSearchTextChanged, this, [this] { react(); });
+            break;
         case Hook::ItemChanged: connect(m_model, &QStandardItemModel::itemChanged, this, [this] { react(); }); break;
         case Hook::DataChanged: connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { react(); }); break;
         case Hook::RowsRemoved: connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { react(); }); break;
@@ -193,6 +197,7 @@ public:
             connect(tree, &CStockTreeWidget::sigCreateTreeFinsh, this, [this] { deferReaction(); });
             connect(tree, &CStockTreeWidget::sigItemClicked, this, [this] { deferReaction(); });
             connect(tree, &CStockTreeWidget::sigSearchMatchCountChanged, this, [this] { deferReaction(); });
+            connect(tree, &CStockTreeWidget::sigSearchTextChanged, this, [this] { deferReaction(); });
             connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { deferReaction(); });
             connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { deferReaction(); });
             break;
@@ -222,39 +227,9 @@ public:
     // What is wrong with the tree now; empty if nothing.
     QStringList violations()
     {
-        QStringList found;
-        CStockTreeWidget &tree = *m_tree;
-        if (tree.model() != m_model)
+        QStringList found = TreeInvariants::violations(*m_tree, m_announced);
+        if (m_tree->model() != m_model)
             found << QStringLiteral("model() changed");
-        checkAggregates(m_model->invisibleRootItem(), QString(), found);
-
-        const TC::SearchQuery query(tree.searchText());
-        QTreeView *view = tree.view();
-        if (query.isEmpty()) {
-            if (view->model() != m_model)
-                found << QStringLiteral("the search is over, but the view does not show model()");
-            if (tree.searchMatchCount() != 0)
-                found << QStringLiteral("no search, but searchMatchCount() %1").arg(tree.searchMatchCount());
-        } else {
-            QStringList expected;
-            int count = 0;
-            for (int r = 0; r < m_model->rowCount(); ++r)
-                expectShown(query, m_model->item(r), 0, false, expected, count);
-            QStringList shown;
-            if (view->model() != m_model)
-                describeShown(view->model(), QModelIndex(), 0, shown);
-            if (shown != expected)
-                found << QStringLiteral("the view shows\n%1\ninstead of\n%2")
-                             .arg(shown.join(QLatin1Char('\n')), expected.join(QLatin1Char('\n')));
-            if (tree.searchMatchCount() != count)
-                found << QStringLiteral("searchMatchCount() %1, the rules count %2")
-                             .arg(tree.searchMatchCount())
-                             .arg(count);
-        }
-        if (m_announced != tree.searchMatchCount())
-            found << QStringLiteral("announced count %1, searchMatchCount() %2")
-                         .arg(m_announced)
-                         .arg(tree.searchMatchCount());
         return found;
     }
 
@@ -339,6 +314,7 @@ private:
         case Operation::SetSearchText: tree.setSearchText(u("浦发")); break;
         case Operation::EndSearch: tree.setSearchText(QString()); break;
         case Operation::SetSearchResultsChecked: tree.setSearchResultsChecked(true); break;
+        case Operation::SetShowInstruments: tree.setShowInstruments(!tree.showInstruments()); break;
         case Operation::CheckStateOnModel: {
             QStandardItem *row = find(m_model, {u("深圳"), u("股票"), u("000001 平安银行")});
             if (!row)
@@ -377,62 +353,6 @@ private:
                 top->checkdList();
             break;
         }
-        }
-    }
-
-    static void checkAggregates(const QStandardItem *parent, const QString &path, QStringList &found)
-    {
-        for (int r = 0; r < parent->rowCount(); ++r) {
-            const QStandardItem *item = parent->child(r);
-            const QString here = path.isEmpty() ? item->text() : path + QLatin1Char('/') + item->text();
-            if (!item->hasChildren())
-                continue;
-            int checked = 0;
-            int unchecked = 0;
-            for (int c = 0; c < item->rowCount(); ++c) {
-                const Qt::CheckState s = item->child(c)->checkState();
-                checked += s == Qt::Checked ? 1 : 0;
-                unchecked += s == Qt::Unchecked ? 1 : 0;
-            }
-            const Qt::CheckState expected = checked == item->rowCount() ? Qt::Checked
-                : unchecked == item->rowCount()                         ? Qt::Unchecked
-                                                                        : Qt::PartiallyChecked;
-            if (item->checkState() != expected)
-                found << QStringLiteral("%1 is %2, its children make it %3")
-                             .arg(here, stateMark(item->checkState()), stateMark(expected));
-            checkAggregates(item, here, found);
-        }
-    }
-
-    // The rows the search shows, by its rules: a row that matches, its
-    // ancestors and, below a match, everything. Instrument rows (no groups)
-    // among them are the count.
-    bool expectShown(const TC::SearchQuery &query, const QStandardItem *item, int depth, bool underMatch,
-                     QStringList &lines, int &count)
-    {
-        const bool shownItself = underMatch || query.matchesText(item->text());
-        const int at = lines.size();
-        bool below = false;
-        for (int r = 0; r < item->rowCount(); ++r)
-            below = expectShown(query, item->child(r), depth + 1, shownItself, lines, count) || below;
-        if (!shownItself && !below)
-            return false;
-        lines.insert(at,
-                     QString(depth * 2, QLatin1Char(' ')) + stateMark(item->checkState()) + QLatin1Char(' ')
-                         + item->text());
-        const bool group = item->hasChildren() || TC::StockTreeModel::of(m_model)->isGroup(item);
-        if (shownItself && !group)
-            ++count;
-        return true;
-    }
-
-    static void describeShown(const QAbstractItemModel *model, const QModelIndex &parent, int depth, QStringList &lines)
-    {
-        for (int r = 0; r < model->rowCount(parent); ++r) {
-            const QModelIndex index = model->index(r, 0, parent);
-            lines << QString(depth * 2, QLatin1Char(' ')) + stateMark(stateOf(index)) + QLatin1Char(' ')
-                    + index.data().toString();
-            describeShown(model, index, depth + 1, lines);
         }
     }
 
@@ -567,7 +487,8 @@ void TreeHostReactionsTest::operationFromASignal()
                                                       Operation::ClearAddItem,
                                                       Operation::SetCustomMarkets,
                                                       Operation::AddItemFutContracts,
-                                                      Operation::SetFilterIdAndReload};
+                                                      Operation::SetFilterIdAndReload,
+                                                      Operation::SetShowInstruments};
     if (hook == Hook::MatchCountChanged
         && std::find(changeRowsInARemoval.begin(), changeRowsInARemoval.end(), operation) != changeRowsInARemoval.end())
         QSKIP("the search's count is announced while rows are being removed");
@@ -623,6 +544,7 @@ void TreeHostReactionsTest::deleteLaterFromASignal()
     case Hook::TreeFinished: connect(tree, &CStockTreeWidget::sigCreateTreeFinsh, tree, drop); break;
     case Hook::ItemClicked: connect(tree, &CStockTreeWidget::sigItemClicked, tree, drop); break;
     case Hook::MatchCountChanged: connect(tree, &CStockTreeWidget::sigSearchMatchCountChanged, tree, drop); break;
+    case Hook::SearchTextChanged: connect(tree, &CStockTreeWidget::sigSearchTextChanged, tree, drop); break;
     case Hook::ItemChanged: connect(treeModel, &QStandardItemModel::itemChanged, tree, drop); break;
     case Hook::DataChanged: connect(treeModel, &QAbstractItemModel::dataChanged, tree, drop); break;
     case Hook::RowsRemoved: connect(treeModel, &QAbstractItemModel::rowsRemoved, tree, drop); break;

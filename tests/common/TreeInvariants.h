@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The TCWidgets authors
+// SPDX-License-Identifier: MIT
+#ifndef TC_TESTS_TREEINVARIANTS_H
+#define TC_TESTS_TREEINVARIANTS_H
+
+// What must hold of the tree widget between any two things a user or a host
+// does, however they were nested: the checks of tst_treehostreactions and of
+// the soak (bench/soak). Reaches the module's internal classes (the model's
+// groups, the search's matcher): for programs linked with tcwidgets_core.
+
+#include <CStockTreeWidget.h>
+
+#include "model/StockTreeModel.h"
+#include "search/SearchQuery.h"
+
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QTreeView>
+
+namespace TreeInvariants {
+
+inline QString pathOf(const QString &parentPath, const QString &text)
+{
+    return parentPath.isEmpty() ? text : parentPath + QLatin1Char('/') + text;
+}
+
+/** Every parent is the aggregate of its rows: all checked, checked; none checked or partly, unchecked; else partly. */
+inline void checkAggregates(const QStandardItem *parent, const QString &path, QStringList &found)
+{
+    for (int r = 0; r < parent->rowCount(); ++r) {
+        const QStandardItem *item = parent->child(r);
+        if (!item || !item->hasChildren())
+            continue;
+        const QString here = pathOf(path, item->text());
+        int checked = 0;
+        int unchecked = 0;
+        for (int c = 0; c < item->rowCount(); ++c) {
+            const Qt::CheckState s = item->child(c)->checkState();
+            checked += s == Qt::Checked ? 1 : 0;
+            unchecked += s == Qt::Unchecked ? 1 : 0;
+        }
+        const Qt::CheckState expected = checked == item->rowCount() ? Qt::Checked
+            : unchecked == item->rowCount()                         ? Qt::Unchecked
+                                                                    : Qt::PartiallyChecked;
+        if (item->checkState() != expected)
+            found << QStringLiteral("%1 is %2, its rows make it %3")
+                         .arg(here)
+                         .arg(int(item->checkState()))
+                         .arg(int(expected));
+        checkAggregates(item, here, found);
+    }
+}
+
+/**
+ * The search's rules, row by row: which rows of @p model a search for
+ * @p query must show (a match, everything below a match, and the ancestors
+ * of those), as paths, and how many of them it counts (the instrument rows
+ * among the rows that match or lie under a match).
+ */
+inline bool expectShown(const TC::SearchQuery &query, const TC::StockTreeModel &model, const QStandardItem *item,
+                        const QString &parentPath, bool underMatch, QSet<QString> &shown, int &count)
+{
+    const QString path = pathOf(parentPath, item->text());
+    const bool itself = underMatch || query.matchesText(item->text());
+    bool below = false;
+    for (int r = 0; r < item->rowCount(); ++r)
+        below = expectShown(query, model, item->child(r), path, itself, shown, count) || below;
+    if (!itself && !below)
+        return false;
+    shown.insert(path);
+    if (itself && !item->hasChildren() && !model.isGroup(item))
+        ++count;
+    return true;
+}
+
+inline void collectShown(const QAbstractItemModel *model, const QModelIndex &parent, const QString &parentPath,
+                         QSet<QString> &paths)
+{
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex index = model->index(r, 0, parent);
+        const QString path = pathOf(parentPath, index.data().toString());
+        paths.insert(path);
+        collectShown(model, index, path, paths);
+    }
+}
+
+inline QString sample(QSet<QString> paths)
+{
+    QStringList list = paths.values();
+    list.sort();
+    if (list.size() > 5)
+        list = list.mid(0, 5) << QStringLiteral("...");
+    return list.join(QStringLiteral(", "));
+}
+
+/**
+ * What is wrong with @p tree now; empty if nothing. @p announced is the last
+ * count the tree announced (sigSearchMatchCountChanged; 0 before any).
+ */
+inline QStringList violations(TC::CStockTreeWidget &tree, int announced)
+{
+    QStringList found;
+    const TC::StockTreeModel *model = TC::StockTreeModel::of(tree.model());
+    QTreeView *view = tree.view();
+    if (model)
+        checkAggregates(model->invisibleRootItem(), QString(), found);
+
+    const TC::SearchQuery query(tree.searchText());
+    if (query.isEmpty() || !model) {
+        // No search: the view shows the tree's model, every row of it.
+        if (model && view->model() != model)
+            found << QStringLiteral("no search, but the view does not show model()");
+        if (model) {
+            for (int r = 0; r < model->rowCount(); ++r) {
+                if (view->isRowHidden(r, QModelIndex()))
+                    found << QStringLiteral("row %1 (%2) hidden").arg(r).arg(model->item(r)->text());
+            }
+        }
+        if (query.isEmpty() && tree.searchMatchCount() != 0)
+            found << QStringLiteral("no search, but searchMatchCount() is %1").arg(tree.searchMatchCount());
+    } else {
+        QSet<QString> expected;
+        int count = 0;
+        for (int r = 0; r < model->rowCount(); ++r)
+            expectShown(query, *model, model->item(r), QString(), false, expected, count);
+        QSet<QString> shown;
+        if (view->model() != model)
+            collectShown(view->model(), QModelIndex(), QString(), shown);
+        else
+            found << QStringLiteral("a search is on, but the view shows model()");
+        const QSet<QString> lost = QSet<QString>(expected).subtract(shown);
+        const QSet<QString> extra = QSet<QString>(shown).subtract(expected);
+        if (!lost.isEmpty())
+            found << QStringLiteral("rows the search must show are not shown: %1").arg(sample(lost));
+        if (!extra.isEmpty())
+            found << QStringLiteral("rows shown that the search does not give: %1").arg(sample(extra));
+        if (tree.searchMatchCount() != count)
+            found << QStringLiteral("searchMatchCount() is %1, the rules count %2")
+                         .arg(tree.searchMatchCount())
+                         .arg(count);
+    }
+    if (announced != tree.searchMatchCount())
+        found << QStringLiteral("the count announced last is %1, searchMatchCount() is %2")
+                     .arg(announced)
+                     .arg(tree.searchMatchCount());
+    return found;
+}
+
+} // namespace TreeInvariants
+
+#endif // TC_TESTS_TREEINVARIANTS_H
