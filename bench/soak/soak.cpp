@@ -15,6 +15,7 @@
 // exits 1 if there was one.
 //
 // Usage: tcsoak [--rounds N] [--seed S | --seeds FIRST-LAST] [--reactions PERCENT] [--no-nested-writes]
+//               [--no-count-reactions]
 //        (defaults: 5000 rounds, seed 1, host slots acting at 5 % of the signals they hear)
 #include "ContractsFile.h"
 #include "InstrumentRecord.h"
@@ -121,6 +122,7 @@ struct Options
     quint32 lastSeed = 1;
     int reactionPercent = 5;
     bool nestedWrites = true;
+    bool countReactions = true;
 };
 
 // One seed's run: the tree, the host's slots and the user's actions.
@@ -143,7 +145,8 @@ public:
         // Bookkeeping first: the count the tree announced last.
         connect(tree, &CStockTreeWidget::sigSearchMatchCountChanged, this, [this](int count) {
             m_announced = count;
-            react("sigSearchMatchCountChanged");
+            if (m_options.countReactions)
+                react("sigSearchMatchCountChanged");
         });
         connect(tree, &CStockTreeWidget::sigItemClicked, this, [this] { react("sigItemClicked"); });
         connect(tree, &CStockTreeWidget::sigCreateTreeFinsh, this, [this] { react("sigCreateTreeFinsh"); });
@@ -462,7 +465,10 @@ int main(int argc, char *argv[])
                                              QStringLiteral("PERCENT"), QStringLiteral("5"));
     const QCommandLineOption noNestedOption(QStringLiteral("no-nested-writes"),
                                             QStringLiteral("No check writes from inside itemChanged."));
-    parser.addOptions({roundsOption, seedOption, seedsOption, reactionsOption, noNestedOption});
+    const QCommandLineOption noCountReactionsOption(QStringLiteral("no-count-reactions"),
+                                                    QStringLiteral(
+                                                        "No slot on sigSearchMatchCountChanged calls the tree back."));
+    parser.addOptions({roundsOption, seedOption, seedsOption, reactionsOption, noNestedOption, noCountReactionsOption});
     parser.process(app);
 
     Options options;
@@ -470,6 +476,7 @@ int main(int argc, char *argv[])
     options.firstSeed = options.lastSeed = parser.value(seedOption).toUInt();
     options.reactionPercent = parser.value(reactionsOption).toInt();
     options.nestedWrites = !parser.isSet(noNestedOption);
+    options.countReactions = !parser.isSet(noCountReactionsOption);
     if (parser.isSet(seedsOption) && !parseSeeds(parser.value(seedsOption), options.firstSeed, options.lastSeed)) {
         std::fprintf(stderr, "tcsoak: --seeds wants FIRST-LAST, FIRST <= LAST\n");
         return 2;
@@ -485,9 +492,11 @@ int main(int argc, char *argv[])
     loadInstruments();
 
     const bool oneSeed = options.firstSeed == options.lastSeed;
-    std::printf("tcsoak: %d rounds per seed, seeds %u-%u, %d instruments in 5 markets, host slots acting at %d %%%s\n",
-                options.rounds, options.firstSeed, options.lastSeed, 5 * 300, options.reactionPercent,
-                options.nestedWrites ? ", nested check writes" : "");
+    std::printf(
+        "tcsoak: %d rounds per seed, seeds %u-%u, %d instruments in 5 markets, host slots acting at %d %%%s%s\n",
+        options.rounds, options.firstSeed, options.lastSeed, 5 * 300, options.reactionPercent,
+        options.nestedWrites ? ", nested check writes" : "",
+        options.countReactions ? "" : ", none on sigSearchMatchCountChanged");
     long atStart = 0;
     long afterWarmUp = 0;
     long peak = 0;

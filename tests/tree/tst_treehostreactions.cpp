@@ -74,6 +74,7 @@ const std::vector<std::pair<Hook, const char *>> &hooks()
                                                                  {Hook::ItemClicked, "sigItemClicked"},
                                                                  {Hook::MatchCountChanged,
                                                                   "sigSearchMatchCountChanged"},
+                                                                 {Hook::SearchTextChanged, "sigSearchTextChanged"},
                                                                  {Hook::ItemChanged, "model itemChanged"},
                                                                  {Hook::DataChanged, "model dataChanged"},
                                                                  {Hook::RowsRemoved, "model rowsRemoved"},
@@ -479,17 +480,16 @@ void TreeHostReactionsTest::operationFromASignal()
     // Known fault: the search announces its count from inside the model's
     // removal of rows (rowsAboutToBeRemoved), where a slot that changes the
     // rows breaks the removal under way (a wrong row count, then freed
-    // memory read). Skipped, not expected to fail: it crashes.
+    // memory read). Skipped, not expected to fail: it crashes. With
+    // TC_RUN_KNOWN_FAULTS set in the environment they run too.
     const std::vector<Operation> changeRowsInARemoval{Operation::Reload,
                                                       Operation::Clear,
-                                                      Operation::AddItem,
                                                       Operation::AddData,
-                                                      Operation::ClearAddItem,
                                                       Operation::SetCustomMarkets,
                                                       Operation::AddItemFutContracts,
                                                       Operation::SetFilterIdAndReload,
                                                       Operation::SetShowInstruments};
-    if (hook == Hook::MatchCountChanged
+    if (qEnvironmentVariableIsEmpty("TC_RUN_KNOWN_FAULTS") && hook == Hook::MatchCountChanged
         && std::find(changeRowsInARemoval.begin(), changeRowsInARemoval.end(), operation) != changeRowsInARemoval.end())
         QSKIP("the search's count is announced while rows are being removed");
 
