@@ -133,7 +133,12 @@ public:
     /** Replaces the tree by one checkable row per market code. Emits nothing. */
     void setCustomMarkets(const QStringList &markets);
 
-    /** Shows the expired-contracts node, read from the file now and at every later build. */
+    /**
+     * Shows the expired-contracts node, read from the file now and at every
+     * later build: its sections and their contracts in the file's order, at
+     * most 200,000 rows below the node (sections and contracts together);
+     * what the file lists beyond them is left out.
+     */
     void addItemFutContracts();
     /** Whether an expired contract is checked. */
     bool reqHistoryFutContracts();
