@@ -208,9 +208,10 @@ void StockTreeModel::removeTopLevelRows(const QList<CSuppleDialogTreeItem *> &ro
     // behind it, so in any other order clearing n rows costs n * n moves.
     // From the bottom up, no row that is still to go has moved, and the row
     // numbers taken before the first removal stay right, unless a receiver
-    // of a removal changed the rows meanwhile: then the rows still to go that
-    // are still there are looked up again (a row that went is only compared,
-    // never read).
+    // of a removal changed the rows meanwhile: then the rows still to go are
+    // looked up again. They are still alive then (the caller has forgotten
+    // them, so only emptying the model frees them, and then nothing is left
+    // to do), so no new row can stand at an address of theirs.
     std::vector<std::pair<int, const QStandardItem *>> going;
     going.reserve(size_t(rows.size()));
     for (CSuppleDialogTreeItem *item : rows) {
@@ -219,10 +220,13 @@ void StockTreeModel::removeTopLevelRows(const QList<CSuppleDialogTreeItem *> &ro
     }
     const auto lastFirst = [](const auto &a, const auto &b) { return a.first > b.first; };
     std::sort(going.begin(), going.end(), lastFirst);
+    const unsigned resets = m_resets;
     for (size_t next = 0; next < going.size(); ++next) {
         const unsigned before = m_rowChanges;
         if (item(going[next].first) == going[next].second)
             removeTopLevelRow(going[next].first);
+        if (m_resets != resets)
+            return;
         if (m_rowChanges == before + 1 || next + 1 == going.size())
             continue;
         std::unordered_map<const QStandardItem *, int> rowOf;
