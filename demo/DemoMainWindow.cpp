@@ -180,7 +180,8 @@ void DemoMainWindow::finishLoading(const QString &dataDescription)
     });
     connect(m_picker, &PickerPage::statusChanged, this, &DemoMainWindow::showStatus);
     log(dataDescription);
-    showStatus();
+    // Both tabs are there now: each gets its text.
+    retranslate();
 }
 
 DemoMainWindow::~DemoMainWindow()

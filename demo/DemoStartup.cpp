@@ -50,17 +50,14 @@ QString DemoStartup::describeData(const QString &file)
     size_t instruments = 0;
     for (const auto &market : lists)
         instruments += market.second.size();
-    return QStringLiteral("数据 %1: %2 个市场列表, %3 个合约")
-        .arg(QFileInfo(file).fileName())
-        .arg(lists.size())
-        .arg(instruments);
+    return tr("数据 %1: %2 个市场列表, %3 个合约").arg(QFileInfo(file).fileName()).arg(lists.size()).arg(instruments);
 }
 
 bool DemoStartup::run(DemoMainWindow &window, const QString &dataFile, const QElapsedTimer &clock, Marks *marks,
                       QString *error)
 {
     window.show();
-    window.showProgress(QStringLiteral("正在读取数据文件 %1 …").arg(QFileInfo(dataFile).fileName()));
+    window.showProgress(tr("正在读取数据文件 %1 …").arg(QFileInfo(dataFile).fileName()));
     waitForPaint(&window);
     marks->firstPaint = clock.elapsed();
 
@@ -68,7 +65,7 @@ bool DemoStartup::run(DemoMainWindow &window, const QString &dataFile, const QEl
         return false;
     marks->parsed = clock.elapsed();
     const QString description = describeData(dataFile);
-    window.showProgress(description + QStringLiteral(" · 正在建立选择树 …"));
+    window.showProgress(description + tr(" · 正在建立选择树 …"));
 
     window.finishLoading(description);
     marks->built = clock.elapsed();

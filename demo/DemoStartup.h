@@ -3,6 +3,7 @@
 #ifndef TCDEMO_DEMOSTARTUP_H
 #define TCDEMO_DEMOSTARTUP_H
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QString>
 
@@ -17,6 +18,8 @@ class QWidget;
  */
 class DemoStartup
 {
+    Q_DECLARE_TR_FUNCTIONS(DemoStartup)
+
 public:
     /** Milliseconds from the clock's start; -1 where the step did not run. */
     struct Marks

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "DragListColumn.h"
 
+#include "RetranslatedTexts.h"
+
 #include <CDragableList.h>
 #include <CInstrumentDetail.h>
 #include <CScrollDragListWidget.h>
@@ -72,12 +74,20 @@ DragListColumn::DragListColumn(QWidget *parent)
     m_countBox = new QSpinBox;
     m_countBox->setObjectName(QStringLiteral("dragListCountBox"));
     m_countBox->setRange(0, m_entries.size());
-    m_countBox->setSuffix(QStringLiteral(" 条"));
-    m_countBox->setMinimumWidth(m_countBox->fontMetrics().horizontalAdvance(QStringLiteral("0000 条")) + 40);
-    m_countBox->setToolTip(QStringLiteral("列表条目数；滚动条在面板下次改变大小时更新"));
 
-    auto *title = new QLabel(QStringLiteral("拖放列表"));
-    title->setToolTip(QStringLiteral("TC::CScrollDragListWidget：拖动条目排序，滚动条随面板高度与内容高度变化"));
+    auto *title = new QLabel;
+    auto *texts = new RetranslatedTexts(this);
+    texts->add([this, title] {
+        const QString suffix = tr(" 条");
+        m_countBox->setSuffix(suffix);
+        m_countBox->setMinimumWidth(m_countBox->fontMetrics().horizontalAdvance(QStringLiteral("0000") + suffix) + 40);
+        m_countBox->setToolTip(tr("列表条目数；滚动条在面板下次改变大小时更新"));
+        m_countBox->setAccessibleName(tr("列表条目数"));
+        m_barInfo->setAccessibleName(tr("滚动条的状态"));
+        title->setText(tr("拖放列表"));
+        title->setToolTip(tr("TC::CScrollDragListWidget：拖动条目排序，滚动条随面板高度与内容高度变化"));
+        refreshSoon();
+    });
     auto *header = new QHBoxLayout;
     header->addWidget(title, 1);
     header->addWidget(m_countBox);
@@ -122,8 +132,7 @@ void DragListColumn::fill(int count)
     entries->clear();
     for (int i = 0; i < count && i < m_entries.size(); ++i)
         entries->addItem(m_entries.at(i));
-    emit logged(
-        QStringLiteral("CDragableList: %1 条, totalHeight() = %2").arg(entries->count()).arg(entries->totalHeight()));
+    emit logged(tr("CDragableList: %1 条, totalHeight() = %2").arg(entries->count()).arg(entries->totalHeight()));
     refreshSoon();
 }
 
@@ -132,16 +141,16 @@ QString DragListColumn::describeBar() const
     const CStandScrollBar *bar = scrollBar();
     const int height = m_panel->height();
     const int content = list()->totalHeight();
-    QString text = QStringLiteral("面板高 %1 · 内容高 %2\n").arg(height).arg(content);
+    QString text = tr("面板高 %1 · 内容高 %2\n").arg(height).arg(content);
     if (bar && bar->isVisibleTo(m_panel))
-        text += QStringLiteral("滚动条显示: 内容高 > 面板高 − 92 = %1\n范围 %2–%3 · 页步 %4 · 值 %5")
+        text += tr("滚动条显示: 内容高 > 面板高 − 92 = %1\n范围 %2–%3 · 页步 %4 · 值 %5")
                     .arg(height - 92)
                     .arg(bar->minimum())
                     .arg(bar->maximum())
                     .arg(bar->pageStep())
                     .arg(bar->value());
     else
-        text += QStringLiteral("滚动条隐藏: 内容高 ≤ 面板高 − 92 = %1").arg(height - 92);
+        text += tr("滚动条隐藏: 内容高 ≤ 面板高 − 92 = %1").arg(height - 92);
     return text;
 }
 

@@ -35,10 +35,14 @@ signals:
     void logged(const QString &line);
 
 private:
+    enum class Outcome { None, Named, Cancelled };
+    void showResult();
+
     QWidget *m_dialogParent;
     QAction *m_action;
     QLabel *m_result;
     QString m_name;
+    Outcome m_outcome = Outcome::None;
 };
 
 #endif // TCDEMO_FORMULANAMELAUNCHER_H

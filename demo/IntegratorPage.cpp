@@ -3,6 +3,7 @@
 #include "IntegratorPage.h"
 
 #include "DragListColumn.h"
+#include "RetranslatedTexts.h"
 #include "TreeControlsPanel.h"
 #include "TreeSignalMonitor.h"
 
@@ -69,7 +70,10 @@ QWidget *IntegratorPage::createTreeColumn()
     m_log->setObjectName(QStringLiteral("eventLog"));
     m_log->setReadOnly(true);
     m_log->setMaximumBlockCount(1000);
-    m_log->setPlaceholderText(QStringLiteral("调用与信号"));
+    (new RetranslatedTexts(m_log))->add([this] {
+        m_log->setPlaceholderText(tr("调用与信号"));
+        m_log->setAccessibleName(tr("调用与信号记录"));
+    });
 
     auto *column = new QSplitter(Qt::Vertical);
     column->setObjectName(QStringLiteral("treeColumn"));

@@ -5,7 +5,10 @@
 #include <CDragableList.h>
 #include <CStockTreeWidget.h>
 
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QStandardItemModel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QTreeView>
 
 #include <vector>
@@ -29,6 +32,7 @@ PickedInstruments::PickedInstruments(TC::CStockTreeWidget *tree, CDragableList *
     connect(&m_rescanTimer, &QTimer::timeout, this, &PickedInstruments::rescan);
     connect(tree, &TC::CStockTreeWidget::sigCreateTreeFinsh, this, &PickedInstruments::rescanSoon);
     connect(list, &CDragableList::sigItemMoved, this, &PickedInstruments::onMoved);
+    list->installEventFilter(this);
     rescan();
 }
 
@@ -42,14 +46,87 @@ void PickedInstruments::rescanSoon()
     m_rescanTimer.start();
 }
 
-QString PickedInstruments::keyOf(const QStandardItem *item)
+QString PickedInstruments::keyOf(const QStandardItem *item) const
 {
-    // The path of texts tells apart equal texts under different markets
-    // (000001 is an SH index and an SZ stock).
-    QString key = item->text();
+    // The host's key of an instrument stays the same in any language.
+    const QString key = m_tree->instrumentKey(item);
+    if (!key.isEmpty())
+        return key;
+    // Else the path of texts, which tells apart equal texts under different
+    // markets (000001 is an SH index and an SZ stock).
+    QString path = item->text();
     for (const QStandardItem *p = item->parent(); p; p = p->parent())
-        key = p->text() + QLatin1Char('/') + key;
-    return key;
+        path = p->text() + QLatin1Char('/') + path;
+    return path;
+}
+
+bool PickedInstruments::removeEntry(int row)
+{
+    if (row < 0 || row >= m_keys.size())
+        return false;
+    const QString key = m_keys.at(row);
+    for (auto it = m_picked.constBegin(); it != m_picked.constEnd(); ++it) {
+        if (it.value() == key) {
+            // As a click on its check box: the tree's rules follow, and the
+            // model's change takes the entry off the list.
+            it.key()->setCheckState(Qt::Unchecked);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PickedInstruments::moveEntry(int row, int to)
+{
+    m_list->moveItem(row, qBound(0, to, m_list->count() - 1));
+}
+
+bool PickedInstruments::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) && key->modifiers() == Qt::NoModifier) {
+            const int row = m_list->currentRow();
+            removeEntry(row);
+            // The entry that took the removed one's place is the one to act on next.
+            m_list->setCurrentRow(qMin(row, m_list->count() - 1));
+            return true;
+        }
+    }
+    if (watched == m_list && event->type() == QEvent::ContextMenu) {
+        const auto *menu = static_cast<QContextMenuEvent *>(event);
+        const bool byMouse = menu->reason() == QContextMenuEvent::Mouse;
+        const int row = byMouse ? m_list->rowAt(menu->pos().y()) : m_list->currentRow();
+        showContextMenu(row, menu->globalPos());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PickedInstruments::showContextMenu(int row, const QPoint &globalPos)
+{
+    if (row >= 0 && row < m_list->count())
+        m_list->setCurrentRow(row);
+    const bool onEntry = row >= 0 && row < m_list->count();
+    auto *menu = new QMenu(m_list);
+    menu->setObjectName(QStringLiteral("pickedListMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [menu](const QString &text, const char *name, bool enabled) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setEnabled(enabled);
+        return action;
+    };
+    QAction *remove = add(tr("移除"), "pickedRemoveAction", onEntry);
+    remove->setShortcut(QKeySequence(Qt::Key_Delete));
+    connect(remove, &QAction::triggered, this, [this, row] { removeEntry(row); });
+    connect(add(tr("移到最前"), "pickedMoveTopAction", onEntry && row > 0), &QAction::triggered, this,
+            [this, row] { moveEntry(row, 0); });
+    connect(add(tr("移到最后"), "pickedMoveBottomAction", onEntry && row < m_list->count() - 1), &QAction::triggered,
+            this, [this, row] { moveEntry(row, m_list->count() - 1); });
+    // The key is shown; the list's filter handles it.
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    menu->popup(globalPos);
 }
 
 void PickedInstruments::watchModel()

@@ -25,6 +25,10 @@ class CStockTreeWidget;
  * unchecked one leaves the list, and entries the user drags elsewhere keep
  * their place. Works from the tree's model notifications as a host sees
  * them; a rebuilt tree keeps the order of the instruments still checked.
+ *
+ * Delete (or Backspace) on the list unchecks the current entry's instrument
+ * in the tree, which takes it off the list; the list's context menu removes
+ * the entry so, or moves it to the top or the bottom.
  */
 class PickedInstruments : public QObject
 {
@@ -37,6 +41,11 @@ public:
     QStringList texts() const;
     int count() const { return m_keys.size(); }
 
+    /** Unchecks the instrument of the entry at @p row in the tree; false for an invalid row. */
+    bool removeEntry(int row);
+    /** Moves the entry at @p row to @p to (0: the top, count() - 1: the bottom). */
+    void moveEntry(int row, int to);
+
 public slots:
     /** Reads the whole tree again (soon); for changes the model does not announce per row. */
     void rescanSoon();
@@ -45,7 +54,11 @@ signals:
     /** The picked instruments changed: added, removed or moved. */
     void changed(int count);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showContextMenu(int row, const QPoint &globalPos);
     void watchModel();
     void onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void rescan();
@@ -53,7 +66,7 @@ private:
     void remove(const QSet<QStandardItem *> &items);
     void fillList(const QList<QStandardItem *> &items);
     void onMoved(int from, int to);
-    static QString keyOf(const QStandardItem *item);
+    QString keyOf(const QStandardItem *item) const;
 
     TC::CStockTreeWidget *m_tree;
     CDragableList *m_list;

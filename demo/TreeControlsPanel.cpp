@@ -3,6 +3,7 @@
 #include "TreeControlsPanel.h"
 
 #include "InstrumentPicker.h"
+#include "RetranslatedTexts.h"
 #include "TreeReadBack.h"
 
 #include <CInstrumentDetail.h>
@@ -54,6 +55,7 @@ QLabel *createResultLabel(const char *objectName)
 TreeControlsPanel::TreeControlsPanel(TC::CStockTreeWidget *tree, QWidget *parent)
     : QWidget(parent)
     , m_tree(tree)
+    , m_texts(new RetranslatedTexts(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -65,12 +67,20 @@ TreeControlsPanel::TreeControlsPanel(TC::CStockTreeWidget *tree, QWidget *parent
     layout->addStretch(1);
 }
 
-QPushButton *TreeControlsPanel::createButton(const QString &text, const char *objectName, const QString &toolTip)
+QPushButton *TreeControlsPanel::createButton(const QString &text, const char *objectName,
+                                             std::function<QString()> toolTip)
 {
     auto *button = new QPushButton(text);
     button->setObjectName(QLatin1String(objectName));
-    button->setToolTip(toolTip);
+    m_texts->add([button, toolTip] { button->setToolTip(toolTip()); });
     return button;
+}
+
+QGroupBox *TreeControlsPanel::createGroup(std::function<QString()> title)
+{
+    auto *group = new QGroupBox;
+    m_texts->add([group, title] { group->setTitle(title()); });
+    return group;
 }
 
 QString TreeControlsPanel::filterName(int filter)
@@ -86,24 +96,29 @@ QString TreeControlsPanel::filterName(int filter)
 
 QWidget *TreeControlsPanel::createFilterGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("过滤与构建"));
+    QGroupBox *group = createGroup([] { return tr("过滤与构建"); });
     auto *grid = new QGridLayout(group);
 
     m_filterBox = new QComboBox;
     m_filterBox->setObjectName(QStringLiteral("filterBox"));
     m_filterBox->setToolTip(QStringLiteral("setFilterID(), then reload()"));
-    m_filterBox->addItem(QStringLiteral("全部市场 · eFilterAll"), int(TC::eFilterAll));
-    m_filterBox->addItem(QStringLiteral("沪深股票 · eFilterStock"), int(TC::eFilterStock));
-    m_filterBox->addItem(QStringLiteral("股票+过期股票 · eFilterStockWithExpired"), int(TC::eFilterStockWithExpired));
-    m_filterBox->addItem(QStringLiteral("股票+港股 · eFilterStockWithHK"), int(TC::eFilterStockWithHK));
+    for (int filter : {TC::eFilterAll, TC::eFilterStock, TC::eFilterStockWithExpired, TC::eFilterStockWithHK})
+        m_filterBox->addItem(filterName(filter), filter);
+    m_texts->add([this] {
+        const QString descriptions[] = {tr("全部市场"), tr("沪深股票"), tr("股票+过期股票"), tr("股票+港股")};
+        for (int i = 0; i < m_filterBox->count(); ++i)
+            m_filterBox->setItemText(i,
+                                     descriptions[i] + QStringLiteral(" · ")
+                                         + filterName(m_filterBox->itemData(i).toInt()));
+    });
     connect(m_filterBox, QOverload<int>::of(&QComboBox::activated), this, &TreeControlsPanel::applyFilter);
     grid->addWidget(m_filterBox, 0, 0, 1, 4);
 
-    QPushButton *reload = createButton(QStringLiteral("reload()"), "reloadButton", QStringLiteral("重新构建树"));
-    QPushButton *clear = createButton(QStringLiteral("clear()"), "clearButton", QStringLiteral("清空树"));
-    QPushButton *checkAll = createButton(QStringLiteral("checkAll()"), "checkAllButton", QStringLiteral("全部勾选"));
+    QPushButton *reload = createButton(QStringLiteral("reload()"), "reloadButton", [] { return tr("重新构建树"); });
+    QPushButton *clear = createButton(QStringLiteral("clear()"), "clearButton", [] { return tr("清空树"); });
+    QPushButton *checkAll = createButton(QStringLiteral("checkAll()"), "checkAllButton", [] { return tr("全部勾选"); });
     QPushButton *unCheckAll =
-        createButton(QStringLiteral("unCheckAll()"), "unCheckAllButton", QStringLiteral("全部取消勾选"));
+        createButton(QStringLiteral("unCheckAll()"), "unCheckAllButton", [] { return tr("全部取消勾选"); });
     grid->addWidget(reload, 1, 0);
     grid->addWidget(clear, 1, 1);
     grid->addWidget(checkAll, 1, 2);
@@ -134,14 +149,17 @@ QWidget *TreeControlsPanel::createFilterGroup()
 
 QWidget *TreeControlsPanel::createCheckByKeyGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("按键勾选 · 每行一个键"));
+    QGroupBox *group = createGroup([] { return tr("按键勾选 · 每行一个键"); });
     auto *layout = new QVBoxLayout(group);
     m_keysEdit = createTextField("checkKeysEdit", kSampleKeys, 4);
-    m_keysEdit->setToolTip(QStringLiteral("行文本，如 \"600000 浦发银行\"；前一行写 SH 或 SZ 限定市场"));
+    m_texts->add([this] {
+        m_keysEdit->setToolTip(tr("行文本，如 \"600000 浦发银行\"；前一行写 SH 或 SZ 限定市场"));
+        m_keysEdit->setAccessibleName(tr("要勾选的键"));
+    });
     layout->addWidget(m_keysEdit);
     auto *row = new QHBoxLayout;
     QPushButton *check = createButton(QStringLiteral("setItemChecked()"), "setItemCheckedButton",
-                                      QStringLiteral("勾选这些键所指的行；无此行的键成为新的勾选行"));
+                                      [] { return tr("勾选这些键所指的行；无此行的键成为新的勾选行"); });
     row->addWidget(check);
     m_newRowsLabel = createResultLabel("newRowsLabel");
     row->addWidget(m_newRowsLabel, 1);
@@ -152,32 +170,41 @@ QWidget *TreeControlsPanel::createCheckByKeyGroup()
 
 QWidget *TreeControlsPanel::createAddGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("添加合约与数据"));
+    QGroupBox *group = createGroup([] { return tr("添加合约与数据"); });
     auto *grid = new QGridLayout(group);
 
     m_picker = new InstrumentPicker;
     m_picker->setObjectName(QStringLiteral("instrumentPicker"));
-    m_picker->setToolTip(QStringLiteral("输入代码或名称查找"));
+    m_texts->add([this] {
+        m_picker->setToolTip(tr("输入代码或名称查找"));
+        // The box and the line typed into, which has the focus.
+        m_picker->setAccessibleName(tr("要添加的合约"));
+        m_picker->lineEdit()->setAccessibleName(tr("要添加的合约"));
+    });
     QPushButton *addItem =
-        createButton(QStringLiteral("addItem()"), "addItemButton", QStringLiteral("把所选合约加为勾选的顶层行"));
+        createButton(QStringLiteral("addItem()"), "addItemButton", [] { return tr("把所选合约加为勾选的顶层行"); });
     grid->addWidget(m_picker, 0, 0, 1, 2);
     grid->addWidget(addItem, 0, 2);
 
     m_dataEdit = new QLineEdit(QStringLiteral("自选股 · 银行"));
     m_dataEdit->setObjectName(QStringLiteral("dataEdit"));
-    m_dataChecked = new QCheckBox(QStringLiteral("勾选"));
+    m_dataChecked = new QCheckBox;
     m_dataChecked->setObjectName(QStringLiteral("dataCheckedBox"));
     m_dataChecked->setChecked(true);
+    m_texts->add([this] {
+        m_dataEdit->setAccessibleName(tr("数据行的文本"));
+        m_dataChecked->setText(tr("勾选"));
+    });
     QPushButton *addData = createButton(QStringLiteral("addData()"), "addDataButton",
-                                        QStringLiteral("加一行数据，或设置已有行的勾选状态"));
+                                        [] { return tr("加一行数据，或设置已有行的勾选状态"); });
     grid->addWidget(m_dataEdit, 1, 0);
     grid->addWidget(m_dataChecked, 1, 1);
     grid->addWidget(addData, 1, 2);
 
-    QPushButton *clearItems =
-        createButton(QStringLiteral("clearAddItem()"), "clearAddItemButton", QStringLiteral("移除 addItem() 加的行"));
-    QPushButton *clearData =
-        createButton(QStringLiteral("clearAddData()"), "clearAddDataButton", QStringLiteral("移除 addData() 加的行"));
+    QPushButton *clearItems = createButton(QStringLiteral("clearAddItem()"), "clearAddItemButton",
+                                           [] { return tr("移除 addItem() 加的行"); });
+    QPushButton *clearData = createButton(QStringLiteral("clearAddData()"), "clearAddDataButton",
+                                          [] { return tr("移除 addData() 加的行"); });
     auto *row = new QHBoxLayout;
     row->addWidget(clearItems);
     row->addWidget(clearData);
@@ -201,12 +228,13 @@ QWidget *TreeControlsPanel::createAddGroup()
 
 QWidget *TreeControlsPanel::createCustomMarketsGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("自定义市场 · 每行一个代码"));
+    QGroupBox *group = createGroup([] { return tr("自定义市场 · 每行一个代码"); });
     auto *layout = new QVBoxLayout(group);
     m_marketsEdit = createTextField("customMarketsEdit", kSampleMarkets, 3);
+    m_texts->add([this] { m_marketsEdit->setAccessibleName(tr("自定义市场的代码")); });
     layout->addWidget(m_marketsEdit);
     QPushButton *apply = createButton(QStringLiteral("setCustomMarkets()"), "setCustomMarketsButton",
-                                      QStringLiteral("以这些市场代码替换整棵树；reload() 恢复"));
+                                      [] { return tr("以这些市场代码替换整棵树；reload() 恢复"); });
     layout->addWidget(apply, 0, Qt::AlignLeft);
     connect(apply, &QPushButton::clicked, this, &TreeControlsPanel::setCustomMarkets);
     return group;
@@ -214,13 +242,15 @@ QWidget *TreeControlsPanel::createCustomMarketsGroup()
 
 QWidget *TreeControlsPanel::createHistoryGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("过期合约与历史数据请求"));
+    QGroupBox *group = createGroup([] { return tr("过期合约与历史数据请求"); });
     auto *layout = new QVBoxLayout(group);
     auto *row = new QHBoxLayout;
     QPushButton *show = createButton(QStringLiteral("addItemFutContracts()"), "addItemFutContractsButton",
-                                     QStringLiteral("显示 ../config/HistoryContracts.ini 中的合约"));
-    QPushButton *request = createButton(QStringLiteral("请求历史数据"), "requestHistoryButton",
-                                        QStringLiteral("reqHistoryFutContracts() 与 fillHistroyFutContractsParam()"));
+                                     [] { return tr("显示 ../config/HistoryContracts.ini 中的合约"); });
+    QPushButton *request = createButton(QString(), "requestHistoryButton", [] {
+        return tr("reqHistoryFutContracts() 与 fillHistroyFutContractsParam()");
+    });
+    m_texts->add([request] { request->setText(tr("请求历史数据")); });
     row->addWidget(show);
     row->addWidget(request);
     layout->addLayout(row);
@@ -269,7 +299,7 @@ void TreeControlsPanel::applyFilter(int index)
 {
     const auto filter = TC::EStockListFilterType(m_filterBox->itemData(index).toInt());
     const TC::EStockListFilterType previous = m_tree->setFilterID(filter);
-    report(QStringLiteral("setFilterID(%1) → 原值 %2; reload()").arg(filterName(filter), filterName(previous)));
+    report(tr("setFilterID(%1) → 原值 %2; reload()").arg(filterName(filter), filterName(previous)));
     m_tree->reload();
     emit treeTouched();
 }
@@ -281,11 +311,11 @@ void TreeControlsPanel::checkByKeys()
     m_tree->setItemChecked(keys);
     // What is left in the vector became new checked rows at the end of the tree.
     const QStringList newRows = keys.toList();
-    m_newRowsLabel->setText(newRows.isEmpty() ? QStringLiteral("全部匹配，无新行")
-                                              : QStringLiteral("新行: %1").arg(newRows.join(QStringLiteral("、"))));
-    report(QStringLiteral("setItemChecked(%1 个键) → 新行: %2")
+    m_newRowsLabel->setText(newRows.isEmpty() ? tr("全部匹配，无新行")
+                                              : tr("新行: %1").arg(newRows.join(QStringLiteral("、"))));
+    report(tr("setItemChecked(%1 个键) → 新行: %2")
                .arg(given)
-               .arg(newRows.isEmpty() ? QStringLiteral("无") : newRows.join(QStringLiteral(", "))));
+               .arg(newRows.isEmpty() ? tr("无") : newRows.join(QStringLiteral(", "))));
     emit treeTouched();
 }
 
@@ -293,12 +323,12 @@ void TreeControlsPanel::addPickedInstrument()
 {
     std::shared_ptr<CInstrumentDetail> record = m_picker->currentRecord();
     if (!record) {
-        report(QStringLiteral("addItem: \"%1\" 不是列表中唯一的合约").arg(m_picker->currentText()));
+        report(tr("addItem: \"%1\" 不是列表中唯一的合约").arg(m_picker->currentText()));
         return;
     }
     QVector<std::shared_ptr<CInstrumentDetail>> details{record};
     m_tree->addItem(details);
-    report(QStringLiteral("addItem(%1 %2, 市场 %3)")
+    report(tr("addItem(%1 %2, 市场 %3)")
                .arg(sToQs(record->instrumentCode), sToQs(record->instrumentName), sToQs(record->marketCode)));
     emit treeTouched();
 }
@@ -336,13 +366,12 @@ void TreeControlsPanel::requestHistory()
     const QStringList lines = TreeReadBack::describeRequest(param);
     const QString answer = wanted ? QStringLiteral("true") : QStringLiteral("false");
     if (!wanted) {
-        m_historyLabel->setText(QStringLiteral("reqHistoryFutContracts() = false：未勾选过期合约"));
+        m_historyLabel->setText(tr("reqHistoryFutContracts() = false：未勾选过期合约"));
     } else {
         QStringList shown;
         for (const QString &line : lines)
             shown << line.toHtmlEscaped();
-        m_historyLabel->setText(QStringLiteral("reqHistoryFutContracts() = true<br>"
-                                               "RPCHistoryDataParamD: %1 个市场<br><b>%2</b>")
+        m_historyLabel->setText(tr("reqHistoryFutContracts() = true<br>RPCHistoryDataParamD: %1 个市场<br><b>%2</b>")
                                     .arg(param.markets.size())
                                     .arg(shown.join(QStringLiteral("<br>"))));
     }

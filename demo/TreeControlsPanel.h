@@ -7,9 +7,13 @@
 
 #include <QtWidgets/QWidget>
 
+#include <functional>
+
 class InstrumentPicker;
+class RetranslatedTexts;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -56,7 +60,8 @@ private:
     QWidget *createAddGroup();
     QWidget *createCustomMarketsGroup();
     QWidget *createHistoryGroup();
-    QPushButton *createButton(const QString &text, const char *objectName, const QString &toolTip);
+    QPushButton *createButton(const QString &text, const char *objectName, std::function<QString()> toolTip);
+    QGroupBox *createGroup(std::function<QString()> title);
 
     void applyFilter(int index);
     void checkByKeys();
@@ -68,6 +73,7 @@ private:
     void report(const QString &line);
 
     TC::CStockTreeWidget *m_tree;
+    RetranslatedTexts *m_texts;
     QComboBox *m_filterBox = nullptr;
     QPlainTextEdit *m_keysEdit = nullptr;
     QLabel *m_newRowsLabel = nullptr;

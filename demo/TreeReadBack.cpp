@@ -9,6 +9,7 @@
 #include <StockListQuery.h>
 #include <StringConvert.h>
 
+#include <QtGui/QStandardItem>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QTreeView>
 
@@ -30,6 +31,22 @@ TreeReadBack::TreeReadBack(TC::CStockTreeWidget *tree)
     : m_tree(tree)
 {}
 
+bool TreeReadBack::holdsInstruments(const QStandardItem *node) const
+{
+    // A market's rows, or its categories' rows, are instruments with keys of
+    // the host; the expired-contracts node holds contracts, which have none.
+    // Known by that in any language, not by its text.
+    for (int r = 0; r < node->rowCount(); ++r) {
+        const QStandardItem *child = node->child(r);
+        if (child->hasChildren())
+            return !m_tree->instrumentKey(child->child(0)).isEmpty();
+        if (!m_tree->instrumentKey(child).isEmpty())
+            return true;
+        // An empty category or section: the next row tells.
+    }
+    return false;
+}
+
 QString TreeReadBack::historyRootText()
 {
     return QStringLiteral("过期/退市/申万指数合约");
@@ -43,7 +60,7 @@ QVector<TreeReadBack::Group> TreeReadBack::checkedGroups() const
         return groups;
     for (int row = 0; row < model->rowCount(); ++row) {
         TC::CSuppleDialogTreeItem *market = topLevel(model, row);
-        if (!market || !market->hasChildren() || market->text() == historyRootText())
+        if (!market || !market->hasChildren() || !holdsInstruments(market))
             continue;
         // SH and SZ carry categories, the other markets their instruments. An
         // instrument's text is "code name", a category's text has no space.
@@ -116,7 +133,7 @@ QString TreeReadBack::summary() const
             << QStringLiteral("%1 %2/%3: %4").arg(g.label).arg(g.codes.size()).arg(g.rows).arg(abbreviate(g.codes, 2));
     const QStringList rows = checkedTopLevelRows();
     if (!rows.isEmpty())
-        parts << QStringLiteral("顶层行: %1").arg(abbreviate(rows, 3));
+        parts << tr("顶层行: %1").arg(abbreviate(rows, 3));
     const QStringList keys = addedInstrumentKeys();
     if (!keys.isEmpty())
         parts << QStringLiteral("getAddStockDetailList: %1").arg(abbreviate(keys, 3));

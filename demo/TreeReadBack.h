@@ -3,10 +3,12 @@
 #ifndef TCDEMO_TREEREADBACK_H
 #define TCDEMO_TREEREADBACK_H
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
+class QStandardItem;
 struct RPCHistoryDataParamD;
 
 namespace TC {
@@ -20,6 +22,8 @@ class CStockTreeWidget;
  */
 class TreeReadBack
 {
+    Q_DECLARE_TR_FUNCTIONS(TreeReadBack)
+
 public:
     /** Checked rows under one node: a category of SH or SZ, or a flat market. */
     struct Group
@@ -47,6 +51,8 @@ public:
 
     /** The text of the expired-contracts node, which the read-back leaves to the request. */
     static QString historyRootText();
+    /** Whether @p node, a top-level row, holds instruments (a market), not contracts. */
+    bool holdsInstruments(const QStandardItem *node) const;
     /** A request record as the lines "MARKET: code, code, ...". */
     static QStringList describeRequest(const RPCHistoryDataParamD &param);
     /** @p codes joined by ", ", cut after @p max entries with a count of the rest. */

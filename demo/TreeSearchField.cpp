@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "TreeSearchField.h"
 
+#include "RetranslatedTexts.h"
+
 #include <CStockTreeWidget.h>
 
 #include <QtWidgets/QHBoxLayout>
@@ -14,14 +16,19 @@ TreeSearchField::TreeSearchField(TC::CStockTreeWidget *tree, QWidget *parent)
     , m_tree(tree)
     , m_field(new QLineEdit)
     , m_count(new QLabel)
-    , m_checkAll(new QPushButton(QString::fromUtf8("全选结果")))
+    , m_checkAll(new QPushButton)
 {
     setObjectName(QStringLiteral("treeSearch"));
     m_field->setObjectName(QStringLiteral("treeSearchField"));
-    m_field->setPlaceholderText(QString::fromUtf8("搜索：代码、名称或拼音首字母（如 600036、银行、zsyh）"));
     m_count->setObjectName(QStringLiteral("treeSearchCount"));
     m_checkAll->setObjectName(QStringLiteral("treeSearchCheckAll"));
-    m_checkAll->setToolTip(QString::fromUtf8("勾选全部匹配的品种"));
+    (new RetranslatedTexts(this))->add([this] {
+        m_field->setPlaceholderText(tr("搜索：代码、名称或拼音首字母（如 600036、银行、zsyh）"));
+        m_field->setAccessibleName(tr("搜索品种"));
+        m_checkAll->setText(tr("全选结果"));
+        m_checkAll->setToolTip(tr("勾选全部匹配的品种"));
+        showCount(m_tree->searchMatchCount());
+    });
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -32,12 +39,11 @@ TreeSearchField::TreeSearchField(TC::CStockTreeWidget *tree, QWidget *parent)
     connect(m_field, &QLineEdit::textChanged, tree, &TC::CStockTreeWidget::setSearchText);
     connect(tree, &TC::CStockTreeWidget::sigSearchMatchCountChanged, this, &TreeSearchField::showCount);
     connect(m_checkAll, &QPushButton::clicked, this, [this] { m_tree->setSearchResultsChecked(true); });
-    showCount(0);
 }
 
 void TreeSearchField::showCount(int count)
 {
     const bool on = !m_tree->searchText().trimmed().isEmpty();
-    m_count->setText(on ? QString::fromUtf8("%1 个匹配").arg(count) : QString());
+    m_count->setText(on ? tr("%1 个匹配").arg(count) : QString());
     m_checkAll->setEnabled(on && count > 0);
 }

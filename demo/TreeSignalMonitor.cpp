@@ -27,7 +27,7 @@ void TreeSignalMonitor::onCreateFinished()
 {
     ++m_createFinished;
     m_lastSignal = QStringLiteral("sigCreateTreeFinsh");
-    emit signalArrived(QStringLiteral("信号 sigCreateTreeFinsh (第 %1 次)").arg(m_createFinished));
+    emit signalArrived(tr("信号 sigCreateTreeFinsh (第 %1 次)").arg(m_createFinished));
     refreshSoon();
 }
 
@@ -35,7 +35,7 @@ void TreeSignalMonitor::onItemClicked()
 {
     ++m_itemClicked;
     m_lastSignal = QStringLiteral("sigItemClicked");
-    emit signalArrived(QStringLiteral("信号 sigItemClicked (第 %1 次) 行: %2").arg(m_itemClicked).arg(m_releasedRow));
+    emit signalArrived(tr("信号 sigItemClicked (第 %1 次) 行: %2").arg(m_itemClicked).arg(m_releasedRow));
     refreshSoon();
 }
 
@@ -85,7 +85,7 @@ QString TreeSignalMonitor::statusText() const
     const QString latest = m_lastSignal.isEmpty() ? QStringLiteral("—") : m_lastSignal;
     // The tree's constructor builds it once before anyone can connect: that
     // build is counted, its signal is not (it reached no receiver).
-    return QStringLiteral("建树 %1 次 · sigCreateTreeFinsh ×%2 · sigItemClicked ×%3 · 最近: %4 ┃ 读回 %5")
+    return tr("建树 %1 次 · sigCreateTreeFinsh ×%2 · sigItemClicked ×%3 · 最近: %4 ┃ 读回 %5")
         .arg(m_createFinished + 1)
         .arg(m_createFinished)
         .arg(m_itemClicked)

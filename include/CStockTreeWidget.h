@@ -95,6 +95,20 @@ public:
      * selection or current row, or drives it; a child of this widget. While
      * a search is on, the view shows the search's own model of the matching
      * rows, not model().
+     *
+     * Its keys are those of a checkable list: a click selects a row, Shift
+     * and Ctrl with a click or an arrow key select ranges and single rows,
+     * Ctrl+A the rows shown; Space checks the selected rows at once (all of
+     * them checked if any was not, else all unchecked), Ctrl+Space selects or
+     * deselects the current row; Ctrl+C copies the instrument keys of the
+     * selected rows (a selected market or category: of its instruments), or
+     * with nothing selected of the checked instruments, one per line; Ctrl+V
+     * checks the instruments pasted codes name (setCodesChecked()) and tells
+     * of the rest by sigCodesNotFound(). Its context menu checks and
+     * unchecks the same rows, expands or collapses a whole subtree, copies
+     * and pastes; a host that wants its own menu sets the view's
+     * contextMenuPolicy. Screen readers read every row with its check state
+     * (checked, unchecked, partially checked), its kind and its place.
      */
     QTreeView *view() const;
     /**
@@ -116,6 +130,27 @@ public:
     void setItemChecked(QVector<QString> &keys);
     /** One step of setItemChecked() for the subtree of @p item; uses up the keys it matches. */
     void recursiveCheck(CSuppleDialogTreeItem *item, QVector<QString> &keys);
+
+    /**
+     * The host's key of instrument row @p row of model(), as the data
+     * center resolves it ("600000.SH", "00700.HK", "cu2505.SHFE"): for an
+     * instrument of a build the key of its market and code, for a row added
+     * with addItem() the key it was added under (for a row setItemChecked()
+     * made for an unknown key, the key's first word). Empty for a row that
+     * is no instrument: markets, categories, data entries, custom markets,
+     * expired contracts.
+     */
+    QString instrumentKey(const QStandardItem *row) const;
+    /**
+     * Checks (or, with @p checked false, unchecks) every instrument row, of
+     * the builds and added with addItem(), whose code one of @p codes names,
+     * as one change; their parents follow as for any change. A code may
+     * carry its market as traders write it ("600000.SH", "SH600000",
+     * "sh600000", "0700.HK"); a bare code ("600000") names the code in every
+     * market. Unknown codes do not become rows (unlike setItemChecked()):
+     * the codes that named no row are returned, as given, in their order.
+     */
+    QStringList setCodesChecked(const QStringList &codes, bool checked = true);
 
     /** Adds the instruments as checked top-level rows (once per instrument key). */
     void addItem(QVector<std::shared_ptr<CInstrumentDetail>> &details);
@@ -164,6 +199,8 @@ Q_SIGNALS:
     void sigSearchMatchCountChanged(int count);
     /** searchText() changed to @p text (by setSearchText(), from code or a connected line edit). */
     void sigSearchTextChanged(const QString &text);
+    /** Codes pasted into the tree (Ctrl+V, or its context menu) named no instrument: @p codes, as pasted. */
+    void sigCodesNotFound(const QStringList &codes);
 
 protected:
     /** Creates the view and the first tree and lays the view out; called once by the constructor. */

@@ -43,9 +43,17 @@ public:
 
     /** Data (role Qt::UserRole + 1, as text) of every checked child, in list order. */
     QList<QString> checkDataList();
-    /** Text of every checked child, in list order. */
+    /**
+     * Text of every checked child, in list order. A row of the tree's own
+     * texts (a category such as 股票) gives its Chinese text, the key that
+     * CStockTreeWidget::setItemChecked() takes, whatever language it shows.
+     */
     QList<QString> checkTextList();
-    /** First word (text before the first space) of every checked child: for instruments, the code. */
+    /**
+     * First word (text before the first space) of every checked child: for
+     * instruments, the code. The tree's own rows count with their Chinese
+     * text, as in checkTextList().
+     */
     QList<QString> checkdList();
 
     /** Checks every child, then the item itself. */

@@ -45,6 +45,117 @@
     </message>
 </context>
 <context>
+    <name>DemoStartup</name>
+    <message>
+        <source>数据 %1: %2 个市场列表, %3 个合约</source>
+        <translation>Data %1: %2 market lists, %3 instruments</translation>
+    </message>
+    <message>
+        <source>正在读取数据文件 %1 …</source>
+        <translation>Reading the data file %1 …</translation>
+    </message>
+    <message>
+        <source> · 正在建立选择树 …</source>
+        <translation> · Building the instrument tree …</translation>
+    </message>
+</context>
+<context>
+    <name>DragListColumn</name>
+    <message>
+        <source> 条</source>
+        <translation> entries</translation>
+    </message>
+    <message>
+        <source>列表条目数；滚动条在面板下次改变大小时更新</source>
+        <translation>Number of entries; the scroll bar follows when the panel is next resized</translation>
+    </message>
+    <message>
+        <source>列表条目数</source>
+        <translation>Number of entries</translation>
+    </message>
+    <message>
+        <source>滚动条的状态</source>
+        <translation>State of the scroll bar</translation>
+    </message>
+    <message>
+        <source>拖放列表</source>
+        <translation>Drag list</translation>
+    </message>
+    <message>
+        <source>TC::CScrollDragListWidget：拖动条目排序，滚动条随面板高度与内容高度变化</source>
+        <translation>TC::CScrollDragListWidget: drag entries to reorder them; the scroll bar follows the panel&apos;s height and the content&apos;s</translation>
+    </message>
+    <message>
+        <source>CDragableList: %1 条, totalHeight() = %2</source>
+        <translation>CDragableList: %1 entries, totalHeight() = %2</translation>
+    </message>
+    <message>
+        <source>面板高 %1 · 内容高 %2
+</source>
+        <translation>Panel %1 high · content %2 high
+</translation>
+    </message>
+    <message>
+        <source>滚动条显示: 内容高 &gt; 面板高 − 92 = %1
+范围 %2–%3 · 页步 %4 · 值 %5</source>
+        <translation>Scroll bar shown: content height &gt; panel height − 92 = %1
+range %2–%3 · page step %4 · value %5</translation>
+    </message>
+    <message>
+        <source>滚动条隐藏: 内容高 ≤ 面板高 − 92 = %1</source>
+        <translation>Scroll bar hidden: content height ≤ panel height − 92 = %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaNameLauncher</name>
+    <message>
+        <source>命名公式…</source>
+        <translation>Name a Formula…</translation>
+    </message>
+    <message>
+        <source>公式名称: —</source>
+        <translation>Formula name: —</translation>
+    </message>
+    <message>
+        <source>公式名称: %1</source>
+        <translation>Formula name: %1</translation>
+    </message>
+    <message>
+        <source>公式名称: 已取消</source>
+        <translation>Formula name: cancelled</translation>
+    </message>
+    <message>
+        <source>新建公式</source>
+        <translation>New Formula</translation>
+    </message>
+</context>
+<context>
+    <name>IntegratorPage</name>
+    <message>
+        <source>调用与信号</source>
+        <translation>Calls and signals</translation>
+    </message>
+    <message>
+        <source>调用与信号记录</source>
+        <translation>Log of calls and signals</translation>
+    </message>
+</context>
+<context>
+    <name>PickedInstruments</name>
+    <message>
+        <source>移除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>移到最前</source>
+        <translation>Move to Top</translation>
+    </message>
+    <message>
+        <source>移到最后</source>
+        <translation>Move to Bottom</translation>
+    </message>
+</context>
+<context>
     <name>PickerPage</name>
     <message>
         <source>拖动条目调整顺序；滚轮滚动，拖到上下边缘自动滚动，Esc 取消拖动</source>
@@ -121,6 +232,206 @@
     <message>
         <source>已取消</source>
         <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>TreeControlsPanel</name>
+    <message>
+        <source>过滤与构建</source>
+        <translation>Filter and build</translation>
+    </message>
+    <message>
+        <source>全部市场</source>
+        <translation>All markets</translation>
+    </message>
+    <message>
+        <source>沪深股票</source>
+        <translation>Shanghai and Shenzhen stocks</translation>
+    </message>
+    <message>
+        <source>股票+过期股票</source>
+        <translation>Stocks + expired stocks</translation>
+    </message>
+    <message>
+        <source>股票+港股</source>
+        <translation>Stocks + Hong Kong stocks</translation>
+    </message>
+    <message>
+        <source>重新构建树</source>
+        <translation>Build the tree anew</translation>
+    </message>
+    <message>
+        <source>清空树</source>
+        <translation>Empty the tree</translation>
+    </message>
+    <message>
+        <source>全部勾选</source>
+        <translation>Check everything</translation>
+    </message>
+    <message>
+        <source>全部取消勾选</source>
+        <translation>Uncheck everything</translation>
+    </message>
+    <message>
+        <source>按键勾选 · 每行一个键</source>
+        <translation>Check by key · one key per line</translation>
+    </message>
+    <message>
+        <source>行文本，如 &quot;600000 浦发银行&quot;；前一行写 SH 或 SZ 限定市场</source>
+        <translation>Row texts such as &quot;600000 浦发银行&quot;; SH or SZ on the line before restricts the key to that market</translation>
+    </message>
+    <message>
+        <source>要勾选的键</source>
+        <translation>Keys to check</translation>
+    </message>
+    <message>
+        <source>勾选这些键所指的行；无此行的键成为新的勾选行</source>
+        <translation>Checks the rows these keys name; a key that names no row becomes a new checked row</translation>
+    </message>
+    <message>
+        <source>添加合约与数据</source>
+        <translation>Add instruments and data</translation>
+    </message>
+    <message>
+        <source>输入代码或名称查找</source>
+        <translation>Type a code or a name to find it</translation>
+    </message>
+    <message>
+        <source>要添加的合约</source>
+        <translation>Instrument to add</translation>
+    </message>
+    <message>
+        <source>把所选合约加为勾选的顶层行</source>
+        <translation>Adds the chosen instrument as a checked top-level row</translation>
+    </message>
+    <message>
+        <source>数据行的文本</source>
+        <translation>Text of the data row</translation>
+    </message>
+    <message>
+        <source>勾选</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>加一行数据，或设置已有行的勾选状态</source>
+        <translation>Adds a data row, or sets the check state of the row there is</translation>
+    </message>
+    <message>
+        <source>移除 addItem() 加的行</source>
+        <translation>Removes the rows addItem() added</translation>
+    </message>
+    <message>
+        <source>移除 addData() 加的行</source>
+        <translation>Removes the rows addData() added</translation>
+    </message>
+    <message>
+        <source>自定义市场 · 每行一个代码</source>
+        <translation>Custom markets · one code per line</translation>
+    </message>
+    <message>
+        <source>自定义市场的代码</source>
+        <translation>Codes of the custom markets</translation>
+    </message>
+    <message>
+        <source>以这些市场代码替换整棵树；reload() 恢复</source>
+        <translation>Replaces the whole tree by these market codes; reload() brings it back</translation>
+    </message>
+    <message>
+        <source>过期合约与历史数据请求</source>
+        <translation>Expired contracts and the history request</translation>
+    </message>
+    <message>
+        <source>显示 ../config/HistoryContracts.ini 中的合约</source>
+        <translation>Shows the contracts of ../config/HistoryContracts.ini</translation>
+    </message>
+    <message>
+        <source>reqHistoryFutContracts() 与 fillHistroyFutContractsParam()</source>
+        <translation>reqHistoryFutContracts() and fillHistroyFutContractsParam()</translation>
+    </message>
+    <message>
+        <source>请求历史数据</source>
+        <translation>Request History</translation>
+    </message>
+    <message>
+        <source>setFilterID(%1) → 原值 %2; reload()</source>
+        <translation>setFilterID(%1) → was %2; reload()</translation>
+    </message>
+    <message>
+        <source>全部匹配，无新行</source>
+        <translation>All matched, no new rows</translation>
+    </message>
+    <message>
+        <source>新行: %1</source>
+        <translation>New rows: %1</translation>
+    </message>
+    <message>
+        <source>setItemChecked(%1 个键) → 新行: %2</source>
+        <translation>setItemChecked(%1 keys) → new rows: %2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>addItem: &quot;%1&quot; 不是列表中唯一的合约</source>
+        <translation>addItem: &quot;%1&quot; is not one instrument of the lists</translation>
+    </message>
+    <message>
+        <source>addItem(%1 %2, 市场 %3)</source>
+        <translation>addItem(%1 %2, market %3)</translation>
+    </message>
+    <message>
+        <source>reqHistoryFutContracts() = false：未勾选过期合约</source>
+        <translation>reqHistoryFutContracts() = false: no expired contract checked</translation>
+    </message>
+    <message>
+        <source>reqHistoryFutContracts() = true&lt;br&gt;RPCHistoryDataParamD: %1 个市场&lt;br&gt;&lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>reqHistoryFutContracts() = true&lt;br&gt;RPCHistoryDataParamD: %1 markets&lt;br&gt;&lt;b&gt;%2&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TreeReadBack</name>
+    <message>
+        <source>顶层行: %1</source>
+        <translation>Top-level rows: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TreeSearchField</name>
+    <message>
+        <source>搜索：代码、名称或拼音首字母（如 600036、银行、zsyh）</source>
+        <translation>Search: code, name or pinyin initials (600036, 银行, zsyh)</translation>
+    </message>
+    <message>
+        <source>搜索品种</source>
+        <translation>Search instruments</translation>
+    </message>
+    <message>
+        <source>全选结果</source>
+        <translation>Check All Results</translation>
+    </message>
+    <message>
+        <source>勾选全部匹配的品种</source>
+        <translation>Checks every instrument that matches</translation>
+    </message>
+    <message>
+        <source>%1 个匹配</source>
+        <translation>%1 matches</translation>
+    </message>
+</context>
+<context>
+    <name>TreeSignalMonitor</name>
+    <message>
+        <source>信号 sigCreateTreeFinsh (第 %1 次)</source>
+        <translation>Signal sigCreateTreeFinsh (#%1)</translation>
+    </message>
+    <message>
+        <source>信号 sigItemClicked (第 %1 次) 行: %2</source>
+        <translation>Signal sigItemClicked (#%1) row: %2</translation>
+    </message>
+    <message>
+        <source>建树 %1 次 · sigCreateTreeFinsh ×%2 · sigItemClicked ×%3 · 最近: %4 ┃ 读回 %5</source>
+        <translation>Builds %1 · sigCreateTreeFinsh ×%2 · sigItemClicked ×%3 · latest: %4 ┃ read back %5</translation>
     </message>
 </context>
 </TS>

@@ -45,6 +45,117 @@
     </message>
 </context>
 <context>
+    <name>DemoStartup</name>
+    <message>
+        <source>数据 %1: %2 个市场列表, %3 个合约</source>
+        <translation>數據 %1: %2 個市場列表, %3 個合約</translation>
+    </message>
+    <message>
+        <source>正在读取数据文件 %1 …</source>
+        <translation>正在讀取數據檔案 %1 …</translation>
+    </message>
+    <message>
+        <source> · 正在建立选择树 …</source>
+        <translation> · 正在建立選擇樹 …</translation>
+    </message>
+</context>
+<context>
+    <name>DragListColumn</name>
+    <message>
+        <source> 条</source>
+        <translation> 項</translation>
+    </message>
+    <message>
+        <source>列表条目数；滚动条在面板下次改变大小时更新</source>
+        <translation>列表項目數；捲軸在面板下次改變大小時更新</translation>
+    </message>
+    <message>
+        <source>列表条目数</source>
+        <translation>列表項目數</translation>
+    </message>
+    <message>
+        <source>滚动条的状态</source>
+        <translation>捲軸的狀態</translation>
+    </message>
+    <message>
+        <source>拖放列表</source>
+        <translation>拖放列表</translation>
+    </message>
+    <message>
+        <source>TC::CScrollDragListWidget：拖动条目排序，滚动条随面板高度与内容高度变化</source>
+        <translation>TC::CScrollDragListWidget：拖動項目排序，捲軸隨面板高度與內容高度變化</translation>
+    </message>
+    <message>
+        <source>CDragableList: %1 条, totalHeight() = %2</source>
+        <translation>CDragableList: %1 項, totalHeight() = %2</translation>
+    </message>
+    <message>
+        <source>面板高 %1 · 内容高 %2
+</source>
+        <translation>面板高 %1 · 內容高 %2
+</translation>
+    </message>
+    <message>
+        <source>滚动条显示: 内容高 &gt; 面板高 − 92 = %1
+范围 %2–%3 · 页步 %4 · 值 %5</source>
+        <translation>捲軸顯示: 內容高 &gt; 面板高 − 92 = %1
+範圍 %2–%3 · 頁步 %4 · 值 %5</translation>
+    </message>
+    <message>
+        <source>滚动条隐藏: 内容高 ≤ 面板高 − 92 = %1</source>
+        <translation>捲軸隱藏: 內容高 ≤ 面板高 − 92 = %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaNameLauncher</name>
+    <message>
+        <source>命名公式…</source>
+        <translation>命名公式…</translation>
+    </message>
+    <message>
+        <source>公式名称: —</source>
+        <translation>公式名稱: —</translation>
+    </message>
+    <message>
+        <source>公式名称: %1</source>
+        <translation>公式名稱: %1</translation>
+    </message>
+    <message>
+        <source>公式名称: 已取消</source>
+        <translation>公式名稱: 已取消</translation>
+    </message>
+    <message>
+        <source>新建公式</source>
+        <translation>新增公式</translation>
+    </message>
+</context>
+<context>
+    <name>IntegratorPage</name>
+    <message>
+        <source>调用与信号</source>
+        <translation>調用與信號</translation>
+    </message>
+    <message>
+        <source>调用与信号记录</source>
+        <translation>調用與信號記錄</translation>
+    </message>
+</context>
+<context>
+    <name>PickedInstruments</name>
+    <message>
+        <source>移除</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>移到最前</source>
+        <translation>移到最前</translation>
+    </message>
+    <message>
+        <source>移到最后</source>
+        <translation>移到最後</translation>
+    </message>
+</context>
+<context>
     <name>PickerPage</name>
     <message>
         <source>拖动条目调整顺序；滚轮滚动，拖到上下边缘自动滚动，Esc 取消拖动</source>
@@ -121,6 +232,206 @@
     <message>
         <source>已取消</source>
         <translation>已取消</translation>
+    </message>
+</context>
+<context>
+    <name>TreeControlsPanel</name>
+    <message>
+        <source>过滤与构建</source>
+        <translation>篩選與建構</translation>
+    </message>
+    <message>
+        <source>全部市场</source>
+        <translation>全部市場</translation>
+    </message>
+    <message>
+        <source>沪深股票</source>
+        <translation>滬深股票</translation>
+    </message>
+    <message>
+        <source>股票+过期股票</source>
+        <translation>股票+過期股票</translation>
+    </message>
+    <message>
+        <source>股票+港股</source>
+        <translation>股票+港股</translation>
+    </message>
+    <message>
+        <source>重新构建树</source>
+        <translation>重新建構樹</translation>
+    </message>
+    <message>
+        <source>清空树</source>
+        <translation>清空樹</translation>
+    </message>
+    <message>
+        <source>全部勾选</source>
+        <translation>全部剔選</translation>
+    </message>
+    <message>
+        <source>全部取消勾选</source>
+        <translation>全部取消剔選</translation>
+    </message>
+    <message>
+        <source>按键勾选 · 每行一个键</source>
+        <translation>按鍵剔選 · 每行一個鍵</translation>
+    </message>
+    <message>
+        <source>行文本，如 &quot;600000 浦发银行&quot;；前一行写 SH 或 SZ 限定市场</source>
+        <translation>行文字，如 &quot;600000 浦发银行&quot;；前一行寫 SH 或 SZ 限定市場</translation>
+    </message>
+    <message>
+        <source>要勾选的键</source>
+        <translation>要剔選的鍵</translation>
+    </message>
+    <message>
+        <source>勾选这些键所指的行；无此行的键成为新的勾选行</source>
+        <translation>剔選這些鍵所指的行；無此行的鍵成為新的剔選行</translation>
+    </message>
+    <message>
+        <source>添加合约与数据</source>
+        <translation>新增合約與數據</translation>
+    </message>
+    <message>
+        <source>输入代码或名称查找</source>
+        <translation>輸入代號或名稱查找</translation>
+    </message>
+    <message>
+        <source>要添加的合约</source>
+        <translation>要新增的合約</translation>
+    </message>
+    <message>
+        <source>把所选合约加为勾选的顶层行</source>
+        <translation>把所選合約加為剔選的頂層行</translation>
+    </message>
+    <message>
+        <source>数据行的文本</source>
+        <translation>數據行的文字</translation>
+    </message>
+    <message>
+        <source>勾选</source>
+        <translation>剔選</translation>
+    </message>
+    <message>
+        <source>加一行数据，或设置已有行的勾选状态</source>
+        <translation>加一行數據，或設定已有行的剔選狀態</translation>
+    </message>
+    <message>
+        <source>移除 addItem() 加的行</source>
+        <translation>移除 addItem() 加的行</translation>
+    </message>
+    <message>
+        <source>移除 addData() 加的行</source>
+        <translation>移除 addData() 加的行</translation>
+    </message>
+    <message>
+        <source>自定义市场 · 每行一个代码</source>
+        <translation>自訂市場 · 每行一個代號</translation>
+    </message>
+    <message>
+        <source>自定义市场的代码</source>
+        <translation>自訂市場的代號</translation>
+    </message>
+    <message>
+        <source>以这些市场代码替换整棵树；reload() 恢复</source>
+        <translation>以這些市場代號取代整棵樹；reload() 恢復</translation>
+    </message>
+    <message>
+        <source>过期合约与历史数据请求</source>
+        <translation>過期合約與歷史數據請求</translation>
+    </message>
+    <message>
+        <source>显示 ../config/HistoryContracts.ini 中的合约</source>
+        <translation>顯示 ../config/HistoryContracts.ini 中的合約</translation>
+    </message>
+    <message>
+        <source>reqHistoryFutContracts() 与 fillHistroyFutContractsParam()</source>
+        <translation>reqHistoryFutContracts() 與 fillHistroyFutContractsParam()</translation>
+    </message>
+    <message>
+        <source>请求历史数据</source>
+        <translation>請求歷史數據</translation>
+    </message>
+    <message>
+        <source>setFilterID(%1) → 原值 %2; reload()</source>
+        <translation>setFilterID(%1) → 原值 %2; reload()</translation>
+    </message>
+    <message>
+        <source>全部匹配，无新行</source>
+        <translation>全部相符，無新行</translation>
+    </message>
+    <message>
+        <source>新行: %1</source>
+        <translation>新行: %1</translation>
+    </message>
+    <message>
+        <source>setItemChecked(%1 个键) → 新行: %2</source>
+        <translation>setItemChecked(%1 個鍵) → 新行: %2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>addItem: &quot;%1&quot; 不是列表中唯一的合约</source>
+        <translation>addItem: &quot;%1&quot; 不是列表中唯一的合約</translation>
+    </message>
+    <message>
+        <source>addItem(%1 %2, 市场 %3)</source>
+        <translation>addItem(%1 %2, 市場 %3)</translation>
+    </message>
+    <message>
+        <source>reqHistoryFutContracts() = false：未勾选过期合约</source>
+        <translation>reqHistoryFutContracts() = false：未剔選過期合約</translation>
+    </message>
+    <message>
+        <source>reqHistoryFutContracts() = true&lt;br&gt;RPCHistoryDataParamD: %1 个市场&lt;br&gt;&lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>reqHistoryFutContracts() = true&lt;br&gt;RPCHistoryDataParamD: %1 個市場&lt;br&gt;&lt;b&gt;%2&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TreeReadBack</name>
+    <message>
+        <source>顶层行: %1</source>
+        <translation>頂層行: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TreeSearchField</name>
+    <message>
+        <source>搜索：代码、名称或拼音首字母（如 600036、银行、zsyh）</source>
+        <translation>搜尋：代號、名稱或拼音首字母（如 600036、銀行、zsyh）</translation>
+    </message>
+    <message>
+        <source>搜索品种</source>
+        <translation>搜尋產品</translation>
+    </message>
+    <message>
+        <source>全选结果</source>
+        <translation>全選結果</translation>
+    </message>
+    <message>
+        <source>勾选全部匹配的品种</source>
+        <translation>剔選全部相符的產品</translation>
+    </message>
+    <message>
+        <source>%1 个匹配</source>
+        <translation>%1 個相符</translation>
+    </message>
+</context>
+<context>
+    <name>TreeSignalMonitor</name>
+    <message>
+        <source>信号 sigCreateTreeFinsh (第 %1 次)</source>
+        <translation>信號 sigCreateTreeFinsh (第 %1 次)</translation>
+    </message>
+    <message>
+        <source>信号 sigItemClicked (第 %1 次) 行: %2</source>
+        <translation>信號 sigItemClicked (第 %1 次) 行: %2</translation>
+    </message>
+    <message>
+        <source>建树 %1 次 · sigCreateTreeFinsh ×%2 · sigItemClicked ×%3 · 最近: %4 ┃ 读回 %5</source>
+        <translation>建樹 %1 次 · sigCreateTreeFinsh ×%2 · sigItemClicked ×%3 · 最近: %4 ┃ 讀回 %5</translation>
     </message>
 </context>
 </TS>

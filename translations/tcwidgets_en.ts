@@ -87,4 +87,79 @@
         <translation>Wind Indices</translation>
     </message>
 </context>
+<context>
+    <name>TC::StockTreeView</name>
+    <message>
+        <source>市场</source>
+        <translation>Market</translation>
+    </message>
+    <message>
+        <source>品种类别</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>品种</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>添加的品种</source>
+        <translation>Added instrument</translation>
+    </message>
+    <message>
+        <source>数据条目</source>
+        <translation>Data entry</translation>
+    </message>
+    <message>
+        <source>自定义市场</source>
+        <translation>Custom market</translation>
+    </message>
+    <message>
+        <source>历史合约</source>
+        <translation>Expired contracts</translation>
+    </message>
+    <message>
+        <source>合约分组</source>
+        <translation>Contract group</translation>
+    </message>
+    <message>
+        <source>合约</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>勾选</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>取消勾选</source>
+        <translation>Uncheck</translation>
+    </message>
+    <message>
+        <source>全部展开</source>
+        <translation>Expand All</translation>
+    </message>
+    <message>
+        <source>全部折叠</source>
+        <translation>Collapse All</translation>
+    </message>
+    <message>
+        <source>复制代码</source>
+        <translation>Copy Codes</translation>
+    </message>
+    <message>
+        <source>粘贴代码并勾选</source>
+        <translation>Paste Codes and Check</translation>
+    </message>
+    <message>
+        <source>勾选或取消勾选</source>
+        <translation>Check or uncheck</translation>
+    </message>
+    <message>
+        <source>勾选或取消勾选此行；此行已选中时作用于所有选中的行</source>
+        <translation>Checks or unchecks this row; on a selected row, every selected row</translation>
+    </message>
+    <message>
+        <source>空格键勾选或取消勾选所选的行；Shift 或 Ctrl 加方向键或单击选择多行，Ctrl+A 全选；Ctrl+C 复制所选品种的代码，Ctrl+V 按代码勾选；菜单键打开更多操作</source>
+        <translation>Space checks or unchecks the selected rows; Shift or Ctrl with the arrow keys or a click selects several rows, Ctrl+A all of them; Ctrl+C copies the codes of the selected instruments, Ctrl+V checks instruments by their codes; the menu key opens more actions</translation>
+    </message>
+</context>
 </TS>

@@ -87,4 +87,79 @@
         <translation>WIND指數</translation>
     </message>
 </context>
+<context>
+    <name>TC::StockTreeView</name>
+    <message>
+        <source>市场</source>
+        <translation>市場</translation>
+    </message>
+    <message>
+        <source>品种类别</source>
+        <translation>商品類別</translation>
+    </message>
+    <message>
+        <source>品种</source>
+        <translation>商品</translation>
+    </message>
+    <message>
+        <source>添加的品种</source>
+        <translation>新增的商品</translation>
+    </message>
+    <message>
+        <source>数据条目</source>
+        <translation>資料項目</translation>
+    </message>
+    <message>
+        <source>自定义市场</source>
+        <translation>自訂市場</translation>
+    </message>
+    <message>
+        <source>历史合约</source>
+        <translation>歷史合約</translation>
+    </message>
+    <message>
+        <source>合约分组</source>
+        <translation>合約分組</translation>
+    </message>
+    <message>
+        <source>合约</source>
+        <translation>合約</translation>
+    </message>
+    <message>
+        <source>勾选</source>
+        <translation>勾選</translation>
+    </message>
+    <message>
+        <source>取消勾选</source>
+        <translation>取消勾選</translation>
+    </message>
+    <message>
+        <source>全部展开</source>
+        <translation>全部展開</translation>
+    </message>
+    <message>
+        <source>全部折叠</source>
+        <translation>全部摺疊</translation>
+    </message>
+    <message>
+        <source>复制代码</source>
+        <translation>複製代號</translation>
+    </message>
+    <message>
+        <source>粘贴代码并勾选</source>
+        <translation>貼上代號並勾選</translation>
+    </message>
+    <message>
+        <source>勾选或取消勾选</source>
+        <translation>勾選或取消勾選</translation>
+    </message>
+    <message>
+        <source>勾选或取消勾选此行；此行已选中时作用于所有选中的行</source>
+        <translation>勾選或取消勾選此列；此列已選取時作用於所有選取的列</translation>
+    </message>
+    <message>
+        <source>空格键勾选或取消勾选所选的行；Shift 或 Ctrl 加方向键或单击选择多行，Ctrl+A 全选；Ctrl+C 复制所选品种的代码，Ctrl+V 按代码勾选；菜单键打开更多操作</source>
+        <translation>空白鍵勾選或取消勾選所選的列；Shift 或 Ctrl 加方向鍵或按一下選取多列，Ctrl+A 全選；Ctrl+C 複製所選商品的代號，Ctrl+V 依代號勾選；功能表鍵開啟更多操作</translation>
+    </message>
+</context>
 </TS>

@@ -6,11 +6,14 @@
 
 #include "CStockTreeWidgetPrivate.h"
 #include "CSuppleDialogTreeItem.h"
+#include "LanguageChangeWatcher.h"
+#include "StockTreeTranslations.h"
 #include "model/StockTreeModel.h"
 #include "nodes/StockTreeTexts.h"
 #include "nodes/TreeNodes.h"
 #include "parts/StockTreeBuild.h"
 #include "parts/StockTreeCustomMarkets.h"
+#include "search/SearchQuery.h"
 #include "search/TreeSearch.h"
 #include "view/StockTreeView.h"
 
@@ -19,9 +22,30 @@
 
 #include <QtWidgets/QHBoxLayout>
 
+#include <string>
 #include <vector>
 
 namespace TC {
+
+namespace {
+
+// The codes of a pasted text: the items of a list of codes as the search
+// reads one (at least two, on lines or between tabs or commas), or else the
+// whole text as one code.
+QStringList pastedCodes(const QString &text)
+{
+    const SearchQuery query(text);
+    QStringList codes;
+    if (query.isCodeList()) {
+        for (const QString &item : query.listItems())
+            codes.append(item);
+    } else if (!text.trimmed().isEmpty()) {
+        codes.append(text.trimmed());
+    }
+    return codes;
+}
+
+} // namespace
 
 // --- the private part --------------------------------------------------------
 
@@ -73,6 +97,75 @@ void CStockTreeWidgetPrivate::setSearchResultsChecked(Qt::CheckState state)
         item->setCheckState(state);
 }
 
+QStringList CStockTreeWidgetPrivate::setCodesChecked(const QStringList &codes, Qt::CheckState state)
+{
+    std::vector<bool> named(size_t(codes.size()), false);
+    if (model) {
+        // The codes are read as the search reads a pasted list of codes, as
+        // one list where the search takes them as one, else one by one.
+        std::vector<int> positions;
+        QStringList items;
+        for (int i = 0; i < codes.size(); ++i) {
+            const QString code = codes.at(i).trimmed();
+            if (!code.isEmpty()) {
+                positions.push_back(i);
+                items.append(code);
+            }
+        }
+        const SearchQuery list(items.join(QLatin1Char('\n')));
+        const bool asList = list.isCodeList() && int(list.listItems().size()) == items.size();
+        std::vector<SearchQuery> each;
+        if (!asList) {
+            for (const QString &item : qAsConst(items))
+                each.emplace_back(item);
+        }
+
+        std::vector<CSuppleDialogTreeItem *> rows;
+        std::u16string folded;
+        QString lastMarket;
+        std::u16string market16;
+        std::vector<int> found;
+        InstrumentKeys(*model, markets, added)
+            .forEachInstrument([&](CSuppleDialogTreeItem *row, const QString &market) {
+                const QString text = row->text();
+                folded.clear();
+                appendFolded(text, folded);
+                if (market != lastMarket || market16.empty()) {
+                    lastMarket = market;
+                    market16 = market.toStdU16String();
+                }
+                SearchRow searched;
+                searched.text = folded;
+                searched.nameStart = SearchQuery::nameStart(text);
+                searched.market = market16;
+                found.clear();
+                if (asList) {
+                    list.listItemsMatching(searched, &found);
+                } else {
+                    for (size_t k = 0; k < each.size(); ++k) {
+                        if (each[k].match(searched).rank == SearchRank::CodeEquals)
+                            found.push_back(int(k));
+                    }
+                }
+                if (found.empty())
+                    return;
+                rows.push_back(row);
+                for (int k : found)
+                    named[size_t(positions[size_t(k)])] = true;
+            });
+        model->changeTogether([&] {
+            for (CSuppleDialogTreeItem *row : rows)
+                model->setCheckState(row, state);
+        });
+    }
+    QStringList left;
+    for (int i = 0; i < codes.size(); ++i) {
+        if (!named[size_t(i)])
+            left.append(codes.at(i));
+    }
+    return left;
+}
+
 QString CStockTreeWidgetPrivate::shanghaiName() const
 {
     return markets.name(StockTreeTexts::kShanghai);
@@ -81,6 +174,35 @@ QString CStockTreeWidgetPrivate::shanghaiName() const
 QString CStockTreeWidgetPrivate::shenzhenName() const
 {
     return markets.name(StockTreeTexts::kShenzhen);
+}
+
+void CStockTreeWidgetPrivate::nameForScreenReaders(QWidget *widget)
+{
+    const QString name = CStockTreeWidget::tr(StockTreeTranslations::kTreeAccessibleName);
+    setDefaultAccessibleName(widget, name);
+    setDefaultAccessibleName(view, name);
+}
+
+QStandardItem *CStockTreeWidgetPrivate::itemOf(const QModelIndex &shown) const
+{
+    if (model && shown.model() == model)
+        return model->itemFromIndex(shown);
+    return search ? search->itemOf(shown) : nullptr;
+}
+
+QString CStockTreeWidgetPrivate::instrumentKey(const QStandardItem *row) const
+{
+    return model ? InstrumentKeys(*model, markets, added).keyOf(row) : QString();
+}
+
+QStringList CStockTreeWidgetPrivate::checkedInstrumentKeys() const
+{
+    return model ? InstrumentKeys(*model, markets, added).checkedKeys() : QStringList();
+}
+
+QStringList CStockTreeWidgetPrivate::checkPastedCodes(const QString &text)
+{
+    return setCodesChecked(pastedCodes(text), Qt::Checked);
 }
 
 // --- construction and the view -------------------------------------------------
@@ -92,18 +214,16 @@ CStockTreeWidget::CStockTreeWidget(QWidget *parent, bool showInstruments)
     createUi();
     createSearch();
     d->view->setHeaderHidden(true);
-    // The delegate takes a press on a check box for itself, so the view does
-    // not move its current row there; the click does, before the host hears
-    // of it, so that Space afterwards toggles the row just clicked.
-    QTreeView *view = d->view;
-    // A receiver of the click's change may have put another model on the
-    // view (a search begun or ended) before the view tells of the click.
-    connect(view, &QTreeView::clicked, view, [view](const QModelIndex &index) {
-        if (index.model() == view->model())
-            view->setCurrentIndex(index);
-    });
     connect(d->view, &QTreeView::clicked, this, &CStockTreeWidget::slotItemClicked);
     d->view->setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeView, nullptr));
+    d->view->setHost(d.get());
+    connect(d->view, &StockTreeView::codesNotFound, this, &CStockTreeWidget::sigCodesNotFound);
+    d->nameForScreenReaders(this);
+    new LanguageChangeWatcher(this, [this] {
+        if (d->model)
+            d->model->retranslateFixedTexts();
+        d->nameForScreenReaders(this);
+    });
 }
 
 // The view and the model are children of the widget and die with it; the
@@ -272,6 +392,16 @@ void CStockTreeWidget::recursiveCheck(CSuppleDialogTreeItem *item, QVector<QStri
 {
     if (item)
         StockTreeModel::checkByKey({item}, keys, d->shanghaiName(), d->shenzhenName());
+}
+
+QString CStockTreeWidget::instrumentKey(const QStandardItem *row) const
+{
+    return d->instrumentKey(row);
+}
+
+QStringList CStockTreeWidget::setCodesChecked(const QStringList &codes, bool checked)
+{
+    return d->setCodesChecked(codes, checked ? Qt::Checked : Qt::Unchecked);
 }
 
 // --- added rows ----------------------------------------------------------------------

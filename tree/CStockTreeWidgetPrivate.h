@@ -4,10 +4,12 @@
 #define TC_CSTOCKTREEWIDGETPRIVATE_H
 
 #include "EStockListFilterType.h"
+#include "parts/InstrumentKeys.h"
 #include "parts/StockTreeAddedRows.h"
 #include "parts/StockTreeHistoryNode.h"
 #include "parts/StockTreeMarkets.h"
 #include "search/TreeSearch.h"
+#include "view/StockTreeView.h"
 
 #include <QtCore/Qt>
 
@@ -16,15 +18,15 @@
 namespace TC {
 
 class StockTreeModel;
-class StockTreeView;
 
 /**
  * The state of a CStockTreeWidget, kept out of the public header so that
  * its layout does not change with the implementation. Each feature is a part
  * of its own with its own state; the parts meet through the model and this
- * class, never through each other.
+ * class, never through each other. It answers the view's commands for the
+ * widget (StockTreeViewHost).
  */
-class CStockTreeWidgetPrivate
+class CStockTreeWidgetPrivate : public StockTreeViewHost
 {
 public:
     explicit CStockTreeWidgetPrivate(bool showInstruments)
@@ -40,6 +42,13 @@ public:
     /** The keys' names of the SH and SZ markets, for check-by-key. */
     QString shanghaiName() const;
     QString shenzhenName() const;
+    /**
+     * The instrument rows that @p codes name set to @p state, as one change;
+     * returns the codes that named none, in their order.
+     */
+    QStringList setCodesChecked(const QStringList &codes, Qt::CheckState state);
+    /** The widget's texts for screen readers, in the language of the catalog installed now. */
+    void nameForScreenReaders(QWidget *widget);
 
     /** The view; a child of the widget. */
     StockTreeView *view = nullptr;
@@ -55,6 +64,12 @@ public:
     StockTreeHistoryNode history;
     /** Find as you type; made by the constructor once the view exists. */
     std::unique_ptr<TreeSearch> search;
+
+    // StockTreeViewHost
+    QStandardItem *itemOf(const QModelIndex &shown) const override;
+    QString instrumentKey(const QStandardItem *row) const override;
+    QStringList checkedInstrumentKeys() const override;
+    QStringList checkPastedCodes(const QString &text) override;
 };
 
 } // namespace TC

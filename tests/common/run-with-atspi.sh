@@ -34,7 +34,10 @@ if [ "${TC_ATSPI_INSIDE:-}" != 1 ]; then
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
     export TC_ATSPI_INSIDE=1
     # dbus-run-session warns that it may not raise its file limit; that is harmless.
-    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$@" \
+    # -noreset: the bus launcher announces the accessibility bus on the root
+    # window, and a server that resets when its last client leaves would
+    # drop it; Qt 5's bridge registers the application only where it finds it.
+    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" bash "$0" "$@" \
         2> >(grep -v 'Failed to set fd limit' >&2)
 fi
 

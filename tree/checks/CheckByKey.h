@@ -15,13 +15,16 @@ namespace CheckByKey {
  * list order, @p top first: a node that a key names is handed to @p check
  * (which checks it) and not searched below; any other node is searched
  * below. Each key is used up by the first node it names. With no key left
- * the rest of the walk would change nothing, so it ends.
+ * the rest of the walk would change nothing, so it ends. A node is named by
+ * the text @p keyText gives for it: the text the host knows it by, which for
+ * the tree's fixed texts is the Chinese one whatever language the row shows.
  */
-template<typename Check> void walk(CSuppleDialogTreeItem *top, CheckKeyIndex &keys, Check check)
+template<typename KeyText, typename Check>
+void walk(CSuppleDialogTreeItem *top, CheckKeyIndex &keys, KeyText keyText, Check check)
 {
     // A node named by a key: checked, its subtree left alone.
-    const auto named = [&keys](CSuppleDialogTreeItem *node) {
-        const QString text = node->text();
+    const auto named = [&keys, &keyText](CSuppleDialogTreeItem *node) {
+        const QString text = keyText(node);
         return keys.contains(text) ? (keys.take(text, node) ? 1 : 0) : -1;
     };
     if (!top || keys.isEmpty())

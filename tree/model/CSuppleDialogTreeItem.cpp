@@ -55,6 +55,15 @@ QList<QString> checkedChildren(const QList<CSuppleDialogTreeItem *> &children, D
     return result;
 }
 
+// A child's text as the host knows it: a row of the tree's own texts (a
+// category) answers with its Chinese text in any language, the text that
+// setItemChecked takes back.
+QString keyTextOf(const CSuppleDialogTreeItem *child)
+{
+    const StockTreeModel *tree = StockTreeModel::of(child->model());
+    return tree ? tree->keyText(child) : child->text();
+}
+
 } // namespace
 
 QList<QString> CSuppleDialogTreeItem::checkDataList()
@@ -65,13 +74,13 @@ QList<QString> CSuppleDialogTreeItem::checkDataList()
 
 QList<QString> CSuppleDialogTreeItem::checkTextList()
 {
-    return checkedChildren(m_children, [](CSuppleDialogTreeItem *child) { return child->text(); });
+    return checkedChildren(m_children, [](CSuppleDialogTreeItem *child) { return keyTextOf(child); });
 }
 
 QList<QString> CSuppleDialogTreeItem::checkdList()
 {
     return checkedChildren(m_children, [](CSuppleDialogTreeItem *child) {
-        const QString text = child->text();
+        const QString text = keyTextOf(child);
         const int space = text.indexOf(QLatin1Char(' '));
         return space < 0 ? text : text.left(space);
     });

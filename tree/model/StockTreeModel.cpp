@@ -3,6 +3,7 @@
 #include "StockTreeModel.h"
 
 #include "CSuppleDialogTreeItem.h"
+#include "StockTreeTranslations.h"
 #include "checks/CheckByKey.h"
 #include "checks/CheckKeyIndex.h"
 #include "nodes/TreeNodes.h"
@@ -53,6 +54,7 @@ StockTreeModel::StockTreeModel(QObject *parent)
         ++m_resets;
         m_checks.forgetAll();
         m_kinds.clear();
+        m_fixedTexts.clear();
     });
 }
 
@@ -86,6 +88,7 @@ StockTreeModel::~StockTreeModel()
     // The base frees the items after this; the engine must hold no pointer to them then.
     m_checks.forgetAll();
     m_kinds.clear();
+    m_fixedTexts.clear();
     takeApartDeepRows();
     qDeleteAll(m_goneWhileTelling);
 }
@@ -127,9 +130,63 @@ NodeKind StockTreeModel::kindOf(const QStandardItem *item) const
     }
 }
 
+// --- fixed texts -----------------------------------------------------------------
+
+QString StockTreeModel::FixedText::key() const
+{
+    const QString fixed = QString::fromUtf8(text);
+    return prefix.isEmpty() ? fixed : prefix + QLatin1Char(' ') + fixed;
+}
+
+QString StockTreeModel::FixedText::translated() const
+{
+    const QString fixed = StockTreeTranslations::translated(text);
+    return prefix.isEmpty() ? fixed : prefix + QLatin1Char(' ') + fixed;
+}
+
+CSuppleDialogTreeItem *StockTreeModel::createFixedTextNode(NodeKind kind, const char *fixedText, const QString &prefix)
+{
+    FixedText fixed{prefix, fixedText, QString()};
+    fixed.given = fixed.translated();
+    CSuppleDialogTreeItem *node = createNode(kind, fixed.given);
+    m_fixedTexts.emplace(node, std::move(fixed));
+    return node;
+}
+
+QString StockTreeModel::keyText(const QStandardItem *item) const
+{
+    if (!m_fixedTexts.empty()) {
+        const auto fixed = m_fixedTexts.find(item);
+        if (fixed != m_fixedTexts.end()) {
+            const QString text = item->text();
+            return text == fixed->second.given ? fixed->second.key() : text;
+        }
+    }
+    return item->text();
+}
+
+void StockTreeModel::retranslateFixedTexts()
+{
+    // The new texts first: a receiver of a text's change may change the rows.
+    std::vector<std::pair<QPersistentModelIndex, QString>> changes;
+    changes.reserve(m_fixedTexts.size());
+    for (auto &fixed : m_fixedTexts) {
+        const QStandardItem *item = fixed.first;
+        // A node that shows a text of the host's keeps it.
+        if (item->model() != this || item->text() != fixed.second.given)
+            continue;
+        fixed.second.given = fixed.second.translated();
+        changes.emplace_back(QPersistentModelIndex(item->index()), fixed.second.given);
+    }
+    for (const auto &change : changes) {
+        if (QStandardItem *item = itemFromIndex(change.first))
+            item->setText(change.second);
+    }
+}
+
 void StockTreeModel::forgetKindsOfRows(const QModelIndex &parent, int first, int last)
 {
-    if (m_kinds.empty())
+    if (m_kinds.empty() && m_fixedTexts.empty())
         return;
     QStandardItem *above = parent.isValid() ? itemFromIndex(parent) : invisibleRootItem();
     if (!above)
@@ -140,8 +197,10 @@ void StockTreeModel::forgetKindsOfRows(const QModelIndex &parent, int first, int
             if (!going)
                 continue;
             m_kinds.erase(going);
+            m_fixedTexts.erase(going);
             TreeWalk::forEachDescendant<TreeWalk::Cells>(going, [this](QStandardItem *below, int, int) {
                 m_kinds.erase(below);
+                m_fixedTexts.erase(below);
                 return TreeWalk::Next::Below;
             });
         }
@@ -281,11 +340,13 @@ void StockTreeModel::checkByKey(const QList<CSuppleDialogTreeItem *> &tops, QVec
     const auto walkAll = [&] {
         for (CSuppleDialogTreeItem *top : tops) {
             if (top && tree && top->model() == tree) {
-                CheckByKey::walk(top, index, [tree](CSuppleDialogTreeItem *node) {
-                    tree->m_checks.setCheckState(node, Qt::Checked);
-                });
+                CheckByKey::walk(
+                    top, index, [tree](const CSuppleDialogTreeItem *node) { return tree->keyText(node); },
+                    [tree](CSuppleDialogTreeItem *node) { tree->m_checks.setCheckState(node, Qt::Checked); });
             } else {
-                CheckByKey::walk(top, index, [](CSuppleDialogTreeItem *node) { node->setCheckState(Qt::Checked); });
+                CheckByKey::walk(
+                    top, index, [](const CSuppleDialogTreeItem *node) { return node->text(); },
+                    [](CSuppleDialogTreeItem *node) { node->setCheckState(Qt::Checked); });
             }
         }
     };

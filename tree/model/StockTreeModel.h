@@ -72,6 +72,25 @@ public:
     /** Whether @p item is a market, a category, the contracts node or a section. */
     bool isGroup(const QStandardItem *item) const { return isGroupKind(kindOf(item)); }
 
+    // --- fixed texts -----------------------------------------------------------
+
+    /**
+     * A node of @p kind showing the tree's fixed text @p fixedText (UTF-8, one
+     * of the texts of i18n/StockTreeTranslations.h), after @p prefix and one
+     * space if there is a prefix. It shows the text in the language of the
+     * installed catalog and is keyed by its Chinese text (keyText()), which
+     * is what check-by-key and the read-backs use.
+     */
+    CSuppleDialogTreeItem *createFixedTextNode(NodeKind kind, const char *fixedText, const QString &prefix = QString());
+    /**
+     * The text @p item is known by to the host: for a node that shows its
+     * fixed text the Chinese text, whatever language it shows it in; for any
+     * other (also for a node whose text the host has replaced) its text.
+     */
+    QString keyText(const QStandardItem *item) const;
+    /** Every node with a fixed text shows it in the language of the catalog installed now. */
+    void retranslateFixedTexts();
+
     // --- rows ----------------------------------------------------------------
 
     /**
@@ -149,8 +168,23 @@ private:
         bool reported = false;
     };
 
+    // A node's fixed text: the prefix shown as it is, then the text
+    // translated; and the text the node was last given, for as long as it
+    // shows that (a host may give it a text of its own).
+    struct FixedText
+    {
+        QString prefix;
+        const char *text;
+        QString given;
+        QString key() const;
+        QString translated() const;
+    };
+
     CheckStatePropagator m_checks;
     std::unordered_map<const QStandardItem *, NodeKind> m_kinds;
+    // The few nodes with a fixed text (categories, the contracts node, two
+    // custom markets' names); forgotten with their rows, as the kinds are.
+    std::unordered_map<const QStandardItem *, FixedText> m_fixedTexts;
     // The write of a node being done by writeNodeData: the relay of
     // dataChanged takes that change's signal as the node's, which
     // writeNodeData tells of itself.

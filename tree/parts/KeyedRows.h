@@ -51,6 +51,20 @@ public:
             visit(earlier.second);
     }
 
+    /** The key @p row is recorded under, or null if it is none of these rows; a walk over them all. */
+    const Key *keyOf(const CSuppleDialogTreeItem *row) const
+    {
+        for (auto it = m_latest.constBegin(); it != m_latest.constEnd(); ++it) {
+            if (it.value() == row)
+                return &it.key();
+        }
+        for (const auto &earlier : m_earlier) {
+            if (earlier.second == row)
+                return &earlier.first;
+        }
+        return nullptr;
+    }
+
     /** Whether @p test holds for every earlier row of @p key (true for a key of one row). */
     template<typename Test> bool allEarlier(const Key &key, Test test) const
     {

@@ -29,6 +29,7 @@ void StockTreeAddedRows::addInstruments(StockTreeModel &model,
         // Known before the model tells of it: a host that hears of the new
         // row (rowsInserted, the search's count) may read back or clear.
         m_instruments.insert(key, row);
+        m_instrumentOf.insert(row, {key, sToQs(record->marketCode)});
         model.appendRow(row);
     }
 }
@@ -40,7 +41,9 @@ void StockTreeAddedRows::addRowsForKeys(StockTreeModel &model, const QVector<QSt
     for (const QString &key : keys) {
         CSuppleDialogTreeItem *row = model.createNode(NodeKind::AddedInstrument, key, Qt::Checked);
         rows.append(row);
-        m_instruments.insert(key.section(QLatin1Char(' '), 0, 0), row);
+        const QString firstWord = key.section(QLatin1Char(' '), 0, 0);
+        m_instruments.insert(firstWord, row);
+        m_instrumentOf.insert(row, {firstWord, QString()});
     }
     model.appendTopLevelRows(rows);
 }
@@ -92,6 +95,7 @@ void StockTreeAddedRows::removeInstruments(StockTreeModel *model)
     QList<CSuppleDialogTreeItem *> rows;
     m_instruments.forEach([&rows](CSuppleDialogTreeItem *row) { rows.append(row); });
     m_instruments.clear();
+    m_instrumentOf.clear();
     if (model)
         model->removeTopLevelRows(rows);
 }
@@ -107,6 +111,7 @@ void StockTreeAddedRows::removeData(StockTreeModel *model)
 void StockTreeAddedRows::forget()
 {
     m_instruments.clear();
+    m_instrumentOf.clear();
     m_data.clear();
 }
 

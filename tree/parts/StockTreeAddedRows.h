@@ -5,6 +5,7 @@
 
 #include "KeyedRows.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QString>
@@ -46,6 +47,14 @@ public:
      */
     QVector<std::shared_ptr<CInstrumentDetail>> checkedInstrumentRecords() const;
 
+    /**
+     * The key instrument row @p row was added under (its instrument key, or
+     * for a row of setItemChecked the key's first word), or an empty string.
+     */
+    QString instrumentKeyOf(const CSuppleDialogTreeItem *row) const { return m_instrumentOf.value(row).key; }
+    /** The market code of the record instrument row @p row was added for; empty for a row of setItemChecked. */
+    QString instrumentMarketOf(const CSuppleDialogTreeItem *row) const { return m_instrumentOf.value(row).market; }
+
     /** Every added row, instruments (the latest of each key first), then data rows. */
     template<typename Visit> void forEach(Visit visit) const
     {
@@ -63,6 +72,14 @@ public:
 
 private:
     KeyedRows<QString> m_instruments;
+    // What each instrument row was added for: its key, and the market code
+    // of its record (none for the rows of setItemChecked).
+    struct Instrument
+    {
+        QString key;
+        QString market;
+    };
+    QHash<const CSuppleDialogTreeItem *, Instrument> m_instrumentOf;
     QMap<QString, CSuppleDialogTreeItem *> m_data;
 };
 

@@ -64,10 +64,11 @@ int categoryOf(const CInstrumentDetail &record)
     return categoryOf(asTreeSeesIt(record.marketCode), asTreeSeesIt(record.instrumentCode));
 }
 
-// A category node of the "SH" and "SZ" markets, showing @p utf8.
+// A category node of the "SH" and "SZ" markets, showing @p utf8 in the
+// catalog's language and keyed by it.
 CSuppleDialogTreeItem *categoryNode(StockTreeModel &model, const char *utf8)
 {
-    return model.createNode(NodeKind::Category, QString::fromUtf8(utf8));
+    return model.createFixedTextNode(NodeKind::Category, utf8);
 }
 
 // Makes the build's instrument rows: each a copy of one unchecked, checkable

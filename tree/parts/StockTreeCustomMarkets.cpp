@@ -13,16 +13,19 @@ void StockTreeCustomMarkets::fill(StockTreeModel &model, StockTreeMarkets &marke
 {
     for (const QString &code : codes) {
         QString text = code;
+        // The fixed name that ends the text, if any: shown translated.
+        const char *fixedName = nullptr;
         // A look-up only, under the code exactly as given: an unnamed code
         // must not gain an empty name for later builds.
         if (const QString *name = markets.findName(code))
             text += QLatin1Char(' ') + *name;
         else if (code == StockTreeTexts::kInterbank)
-            text += QLatin1Char(' ') + QString::fromUtf8(StockTreeTexts::kInterbankName);
+            fixedName = StockTreeTexts::kInterbankName;
         if (code == StockTreeTexts::kWind)
-            text += QLatin1Char(' ') + QString::fromUtf8(StockTreeTexts::kWindName);
+            fixedName = StockTreeTexts::kWindName;
 
-        CSuppleDialogTreeItem *node = model.createNode(NodeKind::CustomMarket, text);
+        CSuppleDialogTreeItem *node = fixedName ? model.createFixedTextNode(NodeKind::CustomMarket, fixedName, text)
+                                                : model.createNode(NodeKind::CustomMarket, text);
         markets.insert(code, node);
         model.appendRow(node);
     }

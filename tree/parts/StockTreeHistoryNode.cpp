@@ -66,7 +66,9 @@ CSuppleDialogTreeItem *StockTreeHistoryNode::make(StockTreeModel *model, bool sh
     const auto node = [model](NodeKind kind, const QString &text) {
         return model ? model->createNode(kind, text) : TreeNodes::create(text);
     };
-    CSuppleDialogTreeItem *root = node(NodeKind::ExpiredContracts, QString::fromUtf8(StockTreeTexts::kHistoryRoot));
+    CSuppleDialogTreeItem *root = model
+        ? model->createFixedTextNode(NodeKind::ExpiredContracts, StockTreeTexts::kHistoryRoot)
+        : TreeNodes::create(QString::fromUtf8(StockTreeTexts::kHistoryRoot));
 
     const auto reader = std::make_unique<Configuration>(StockTreeTexts::kHistoryContractsFile, true);
     reader->load(std::string());

@@ -42,6 +42,13 @@ public:
     /** The latest node of @p key, or null. */
     CSuppleDialogTreeItem *node(const QString &key) const { return m_nodes.value(key); }
 
+    /** The key @p node is the market of ("SH", "SHFE", a custom market's code), or an empty string. */
+    QString keyOf(const CSuppleDialogTreeItem *node) const
+    {
+        const QString *key = m_nodes.keyOf(node);
+        return key ? *key : QString();
+    }
+
     /** Every market node: the latest of each key in key order, then those whose key a later one took. */
     template<typename Visit> void forEach(Visit visit) const { m_nodes.forEach(visit); }
 

@@ -70,6 +70,13 @@ std::vector<QStandardItem *> TreeSearch::matchingItems() const
     return items;
 }
 
+QStandardItem *TreeSearch::itemOf(const QModelIndex &shown) const
+{
+    if (!m_filter || !shown.isValid() || shown.model() != m_filter)
+        return nullptr;
+    return m_index.entry(m_filter->entryOf(shown)).item;
+}
+
 void TreeSearch::sourceRefilled(StockTreeModel *source)
 {
     m_refilling = false;

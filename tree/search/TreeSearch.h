@@ -51,6 +51,8 @@ public:
     int matchCount() const { return m_count; }
     /** The items of those rows, in tree order. */
     std::vector<QStandardItem *> matchingItems() const;
+    /** The tree's item that @p shown, an index of the search's model, stands for; null for any other index. */
+    QStandardItem *itemOf(const QModelIndex &shown) const;
 
     /**
      * A build (or clear) has just refilled @p source and put it on the view:

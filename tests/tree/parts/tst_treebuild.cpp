@@ -428,12 +428,13 @@ void TreeBuildTest::metaObjectMatchesTheExportedInterface()
     QCOMPARE(mo.className(), "TC::CStockTreeWidget");
     QCOMPARE(mo.superClass(), &CBaseWidget::staticMetaObject);
     // The original four methods keep their order; moc lists signals before
-    // slots, so the search's two signals come after the first two, and the
-    // public slots that forms connect to by name come last.
+    // slots, so the search's two signals and the paste's come after the
+    // first two, and the public slots that forms connect to by name come last.
     const QByteArray expected[] = {"sigCreateTreeFinsh()",
                                    "sigItemClicked()",
                                    "sigSearchMatchCountChanged(int)",
                                    "sigSearchTextChanged(QString)",
+                                   "sigCodesNotFound(QStringList)",
                                    "slotItemClicked(QModelIndex)",
                                    "slotItemChanged(QStandardItem*)",
                                    "clear()",
@@ -446,15 +447,16 @@ void TreeBuildTest::metaObjectMatchesTheExportedInterface()
                                    "setSearchResultsChecked(bool)",
                                    "setShowInstruments(bool)"};
     const int count = int(sizeof(expected) / sizeof(expected[0]));
+    constexpr int kSignals = 5;
     QCOMPARE(mo.methodCount() - mo.methodOffset(), count);
     for (int i = 0; i < count; ++i) {
         const QMetaMethod method = mo.method(mo.methodOffset() + i);
         QCOMPARE(method.methodSignature(), expected[i]);
-        QCOMPARE(method.methodType(), i < 4 ? QMetaMethod::Signal : QMetaMethod::Slot);
-        QCOMPARE(method.access(), i < 4 || i >= 6 ? QMetaMethod::Public : QMetaMethod::Protected);
+        QCOMPARE(method.methodType(), i < kSignals ? QMetaMethod::Signal : QMetaMethod::Slot);
+        QCOMPARE(method.access(), i < kSignals || i >= kSignals + 2 ? QMetaMethod::Public : QMetaMethod::Protected);
     }
     // Both protected slots are declared with unnamed parameters.
-    for (int i = 4; i < 6; ++i)
+    for (int i = kSignals; i < kSignals + 2; ++i)
         QCOMPARE(mo.method(mo.methodOffset() + i).parameterNames(), QList<QByteArray>{QByteArray()});
 
     // The properties a form or a binding sets.
