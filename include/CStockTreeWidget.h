@@ -50,7 +50,8 @@ class TreeSearch;
  * timer they start:
  *
  * - this widget's sigCreateTreeFinsh(), sigItemClicked(),
- *   sigSearchMatchCountChanged() and sigSearchTextChanged();
+ *   sigSearchMatchCountChanged(), sigSearchTextChanged() and
+ *   sigCodesNotFound();
  * - model()'s itemChanged(), dataChanged() and rowsRemoved();
  * - dataChanged() of the model the view shows (during a search, the
  *   search's own).

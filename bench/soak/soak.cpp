@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Soak run of the instrument tree under a host that reacts: thousands of
 // interleaved rebuilds, clears, custom market lists, expired-contracts nodes,
-// added rows, checks by key, searches and clicks on check boxes, while the
+// added rows, checks by key and by code, searches and clicks on check boxes, while the
 // host's slots on the tree's signals (sigSearchMatchCountChanged,
 // sigItemClicked, sigCreateTreeFinsh, the model's itemChanged, dataChanged and
 // rowsRemoved, dataChanged of the model the view shows) and 0 ms timers call
@@ -375,12 +375,19 @@ private:
             if (auto *top = dynamic_cast<TC::CSuppleDialogTreeItem *>(m_model->item(0)))
                 tree.recursiveCheck(top, keys);
             name = "recursiveCheck";
+        } else if (roll < 73) {
+            tree.setCodesChecked({QStringLiteral("SH100004.SH"), QStringLiteral("SZ100008"), QStringLiteral("HK100012"),
+                                  QStringLiteral("cu2401"), QStringLiteral("999")},
+                                 m_random.bounded(2));
+            name = "setCodesChecked";
         } else if (roll < 76) {
             RPCHistoryDataParamD param;
             if (tree.reqHistoryFutContracts())
                 tree.fillHistroyFutContractsParam(param);
             tree.getAddDataList();
             tree.getAddStockDetailList();
+            if (QStandardItem *row = anyRow())
+                tree.instrumentKey(row);
             name = "read back";
         } else if (roll < 94) {
             clickRandomCheckBox();

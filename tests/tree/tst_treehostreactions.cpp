@@ -17,6 +17,8 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtWidgets/QApplication>
 #include <QtTest/QAbstractItemModelTester>
 
 #include <functional>
@@ -34,6 +36,7 @@ enum class Hook {
     ItemClicked, // the widget's sigItemClicked
     MatchCountChanged, // the widget's sigSearchMatchCountChanged
     SearchTextChanged, // the widget's sigSearchTextChanged
+    CodesNotFound, // the widget's sigCodesNotFound
     ItemChanged, // model()'s itemChanged
     DataChanged, // model()'s dataChanged
     RowsRemoved, // model()'s rowsRemoved
@@ -48,6 +51,7 @@ enum class Operation {
     CheckAll,
     UnCheckAll,
     SetItemChecked,
+    SetCodesChecked,
     RecursiveCheck,
     AddItem,
     AddData,
@@ -75,6 +79,7 @@ const std::vector<std::pair<Hook, const char *>> &hooks()
                                                                  {Hook::MatchCountChanged,
                                                                   "sigSearchMatchCountChanged"},
                                                                  {Hook::SearchTextChanged, "sigSearchTextChanged"},
+                                                                 {Hook::CodesNotFound, "sigCodesNotFound"},
                                                                  {Hook::ItemChanged, "model itemChanged"},
                                                                  {Hook::DataChanged, "model dataChanged"},
                                                                  {Hook::RowsRemoved, "model rowsRemoved"},
@@ -91,6 +96,7 @@ const std::vector<std::pair<Operation, const char *>> &operations()
         {Operation::CheckAll, "checkAll"},
         {Operation::UnCheckAll, "unCheckAll"},
         {Operation::SetItemChecked, "setItemChecked"},
+        {Operation::SetCodesChecked, "setCodesChecked"},
         {Operation::RecursiveCheck, "recursiveCheck"},
         {Operation::AddItem, "addItem"},
         {Operation::AddData, "addData"},
@@ -190,6 +196,7 @@ public:
         case Hook::SearchTextChanged:
             connect(tree, &CStockTreeWidget::sigSearchTextChanged, this, [this] { react(); });
             break;
+        case Hook::CodesNotFound: connect(tree, &CStockTreeWidget::sigCodesNotFound, this, [this] { react(); }); break;
         case Hook::ItemChanged: connect(m_model, &QStandardItemModel::itemChanged, this, [this] { react(); }); break;
         case Hook::DataChanged: connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { react(); }); break;
         case Hook::RowsRemoved: connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { react(); }); break;
@@ -199,6 +206,7 @@ public:
             connect(tree, &CStockTreeWidget::sigItemClicked, this, [this] { deferReaction(); });
             connect(tree, &CStockTreeWidget::sigSearchMatchCountChanged, this, [this] { deferReaction(); });
             connect(tree, &CStockTreeWidget::sigSearchTextChanged, this, [this] { deferReaction(); });
+            connect(tree, &CStockTreeWidget::sigCodesNotFound, this, [this] { deferReaction(); });
             connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { deferReaction(); });
             connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { deferReaction(); });
             break;
@@ -291,6 +299,10 @@ private:
             tree.setItemChecked(keys);
             break;
         }
+        case Operation::SetCodesChecked:
+            tree.setCodesChecked({QStringLiteral("600000.SH"), QStringLiteral("SZ000001"), QStringLiteral("0700.HK"),
+                                  QStringLiteral("NOPE1")});
+            break;
         case Operation::RecursiveCheck: {
             QVector<QString> keys{u("股票"), u("600000 浦发银行")};
             if (auto *top = dynamic_cast<TC::CSuppleDialogTreeItem *>(m_model->item(0)))
@@ -352,6 +364,7 @@ private:
             tree.searchMatchCount();
             if (auto *top = dynamic_cast<TC::CSuppleDialogTreeItem *>(m_model->item(0)))
                 top->checkdList();
+            tree.instrumentKey(m_model->itemFromIndex(firstLeaf(m_model)));
             break;
         }
         }
@@ -396,6 +409,13 @@ std::vector<Step> steps()
                                      {u("过期/退市/申万指数合约"), QStringLiteral("SHFE"), QStringLiteral("cu2401")}));
          }},
         {"the contracts node made again", [](CStockTreeWidget &tree) { tree.addItemFutContracts(); }},
+        {"codes pasted into the tree",
+         [](CStockTreeWidget &tree) {
+             QApplication::clipboard()->setText(QStringLiteral("600036\n000001.SZ\nNOPE1"));
+             tree.view()->setFocus();
+             QTest::keyClick(tree.view(), Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Space on the current row", [](CStockTreeWidget &tree) { QTest::keyClick(tree.view(), Qt::Key_Space); }},
         {"a check by key",
          [](CStockTreeWidget &tree) {
              QVector<QString> keys{QStringLiteral("SZ"), u("股票")};
@@ -545,6 +565,7 @@ void TreeHostReactionsTest::deleteLaterFromASignal()
     case Hook::ItemClicked: connect(tree, &CStockTreeWidget::sigItemClicked, tree, drop); break;
     case Hook::MatchCountChanged: connect(tree, &CStockTreeWidget::sigSearchMatchCountChanged, tree, drop); break;
     case Hook::SearchTextChanged: connect(tree, &CStockTreeWidget::sigSearchTextChanged, tree, drop); break;
+    case Hook::CodesNotFound: connect(tree, &CStockTreeWidget::sigCodesNotFound, tree, drop); break;
     case Hook::ItemChanged: connect(treeModel, &QStandardItemModel::itemChanged, tree, drop); break;
     case Hook::DataChanged: connect(treeModel, &QAbstractItemModel::dataChanged, tree, drop); break;
     case Hook::RowsRemoved: connect(treeModel, &QAbstractItemModel::rowsRemoved, tree, drop); break;
