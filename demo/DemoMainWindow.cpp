@@ -17,7 +17,9 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtGui/QScreen>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
@@ -100,6 +102,7 @@ void DemoMainWindow::createFrame()
     m_formulaName = new FormulaNameLauncher(this, this);
     auto *integratorHolder = new QWidget;
     integratorHolder->setObjectName(QStringLiteral("integratorPageHolder"));
+    m_integratorHolder = integratorHolder;
     m_integratorSlot = new QVBoxLayout(integratorHolder);
     m_integratorSlot->setContentsMargins(0, 0, 0, 0);
 
@@ -116,16 +119,49 @@ void DemoMainWindow::createFrame()
     connect(m_formulaName, &FormulaNameLauncher::logged, this, &DemoMainWindow::log);
     themeChanged();
     retranslate();
+    setIntegratorMode(false);
+}
+
+void DemoMainWindow::setIntegratorMode(bool on)
+{
+    m_integratorMode = on;
+    for (QAction *action : qAsConst(m_integratorActions))
+        action->setVisible(on);
+    const int integrator = m_pages->indexOf(m_integratorHolder);
+    if (!on && m_pages->currentIndex() == integrator)
+        m_pages->setCurrentIndex(integrator == 0 ? 1 : 0);
+    m_pages->setTabVisible(integrator, on);
+    // One page: no tabs to choose from, and none to take the focus.
+    m_pages->tabBar()->setVisible(on);
+}
+
+QSize DemoMainWindow::sizeFor(const QSize &available)
+{
+    // A window manager's title bar and borders come on top of the size.
+    const QSize frame(16, 48);
+    return QSize(1360, 860).boundedTo(available - frame);
+}
+
+void DemoMainWindow::fitToScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    resize(sizeFor(available.size()));
+    move(available.center() - QPoint(width() / 2, height() / 2));
 }
 
 void DemoMainWindow::retranslate()
 {
     setWindowTitle(tr("TCWidgets 演示 · 选择品种"));
-    m_pages->setTabText(eIntegratorPage, tr("接口面板"));
-    m_pages->setTabToolTip(eIntegratorPage, tr("逐一调用选择树的每个接口，查看信号与读回结果"));
+    // By the page: the integrator's is the first tab until the picker's comes.
+    const int integrator = m_pages->indexOf(m_integratorHolder);
+    m_pages->setTabText(integrator, tr("接口面板"));
+    m_pages->setTabToolTip(integrator, tr("逐一调用选择树的每个接口，查看信号与读回结果"));
     if (m_picker) {
-        m_pages->setTabText(ePickerPage, tr("选择品种"));
-        m_pages->setTabToolTip(ePickerPage, tr("交易员选择品种的界面"));
+        m_pages->setTabText(m_pages->indexOf(m_picker), tr("选择品种"));
+        m_pages->setTabToolTip(m_pages->indexOf(m_picker), tr("交易员选择品种的界面"));
     }
     m_darkTheme->setText(tr("深色主题"));
     m_darkTheme->setToolTip(tr("切换浅色/深色主题：经由工具包通知，每个控件自行换样式"));
@@ -172,6 +208,10 @@ void DemoMainWindow::finishLoading(const QString &dataDescription)
     }
     m_pages->setTabToolTip(ePickerPage, tr("交易员选择品种的界面"));
     m_pages->setCurrentIndex(ePickerPage);
+    setIntegratorMode(m_integratorMode);
+    // A trader starts typing a code at once: the page gives its focus to
+    // the search field.
+    m_picker->setFocus();
 
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == eIntegratorPage)
@@ -206,6 +246,8 @@ IntegratorPage *DemoMainWindow::integratorPage()
 
 void DemoMainWindow::showPage(EPage page)
 {
+    if (page == eIntegratorPage && !m_integratorMode)
+        setIntegratorMode(true);
     m_pages->setCurrentIndex(page);
 }
 
@@ -239,10 +281,10 @@ void DemoMainWindow::createToolBar()
     m_darkTheme->setObjectName(QStringLiteral("darkThemeAction"));
     m_darkTheme->setCheckable(true);
     connect(m_darkTheme, &QAction::toggled, this, &DemoMainWindow::setDarkTheme);
-    bar->addSeparator();
+    m_integratorActions << m_darkTheme << bar->addSeparator();
     bar->addAction(m_formulaName->action());
-    bar->addWidget(m_formulaName->resultLabel());
-    bar->addSeparator();
+    m_integratorActions << m_formulaName->action() << bar->addWidget(m_formulaName->resultLabel())
+                        << bar->addSeparator();
 
     // Each language named in itself, so that anyone finds their own.
     m_language = new QComboBox;

@@ -28,12 +28,13 @@ class CStockTreeWidget;
 }
 
 /**
- * The demo host's window, playing the terminal. It opens on the instrument
- * picker a trader uses ("选择品种"); the second page ("接口面板") is the
- * integrator's panel with a control for each operation of the tree, a log of
- * calls and signals and the drag list panel. A status line shows the current
- * page's state, and a theme switch goes through the toolkit so that every
- * widget restyles itself.
+ * The demo host's window, playing the terminal. A trader's window holds the
+ * instrument picker ("选择品种") alone, with the focus in its search field.
+ * For integrators (integrator mode, the demo's --integrator) a second page
+ * ("接口面板") holds a control for each operation of the tree, a log of
+ * calls and signals and the drag list panel, and the tool bar a theme switch
+ * that goes through the toolkit (every widget restyles itself) and the
+ * formula name dialog. A status line shows the current page's state.
  */
 class DemoMainWindow : public QMainWindow, public CUiResourceChangeHandler
 {
@@ -61,8 +62,26 @@ public:
     PickerPage *pickerPage() const { return m_picker; }
     /** The integrator's page, built on first use (its tree is a second one of the whole data). */
     IntegratorPage *integratorPage();
+    /** Shows @p page; the integrator's page switches integrator mode on. */
     void showPage(EPage page);
     QTabWidget *pages() const { return m_pages; }
+
+    /**
+     * Shows or hides what only integrators use: the page "接口面板" and its
+     * tab, the theme switch and the formula name dialog on the tool bar.
+     * Off: the trader's window, the picker alone.
+     */
+    void setIntegratorMode(bool on);
+    bool integratorMode() const { return m_integratorMode; }
+
+    /**
+     * The window's size on a screen with @p available room: the demo's own
+     * size where it fits, less room for the window's frame, otherwise the
+     * room there is.
+     */
+    static QSize sizeFor(const QSize &available);
+    /** Sizes the window for the screen it opens on (sizeFor()) and centres it there. */
+    void fitToScreen();
 
     // The integrator page's parts; each builds the page if it is not there yet.
     TC::CStockTreeWidget *tree();
@@ -95,6 +114,7 @@ private:
 
     PickerPage *m_picker = nullptr;
     IntegratorPage *m_integrator = nullptr;
+    QWidget *m_integratorHolder = nullptr;
     QVBoxLayout *m_integratorSlot = nullptr;
     QTabWidget *m_pages = nullptr;
     ElidedLabel *m_status = nullptr;
@@ -104,6 +124,9 @@ private:
     QStringList m_pendingLog;
     QWidget *m_loading = nullptr;
     QLabel *m_loadingText = nullptr;
+    /** The tool bar's actions that only integrators use. */
+    QList<QAction *> m_integratorActions;
+    bool m_integratorMode = false;
 };
 
 #endif // TCDEMO_DEMOMAINWINDOW_H

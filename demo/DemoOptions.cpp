@@ -25,9 +25,14 @@ DemoOptions DemoOptions::fromCommandLine(const QCoreApplication &app)
                                         QStringLiteral("DIR"));
     const QCommandLineOption quitAfter(QStringLiteral("quit-after"),
                                        QStringLiteral("Close the window after MS milliseconds."), QStringLiteral("MS"));
+    const QCommandLineOption integrator(
+        QStringLiteral("integrator"),
+        QStringLiteral("Add the integrator's page (a control for every operation of the tree, the log of calls and "
+                       "signals, the drag list panel) and tools (theme switch, formula name dialog) to the picker."));
     parser.addOption(data);
     parser.addOption(screenshot);
     parser.addOption(quitAfter);
+    parser.addOption(integrator);
     QCommandLineOption only(QStringLiteral("screenshot-only"),
                             QStringLiteral("With --screenshot: write only the picture FILE."), QStringLiteral("FILE"));
     only.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -38,6 +43,7 @@ DemoOptions DemoOptions::fromCommandLine(const QCoreApplication &app)
     options.dataFile = parser.value(data);
     options.screenshotDir = parser.value(screenshot);
     options.screenshotOnly = parser.value(only);
+    options.integrator = parser.isSet(integrator);
     if (parser.isSet(quitAfter)) {
         bool ok = false;
         options.quitAfterMs = parser.value(quitAfter).toInt(&ok);

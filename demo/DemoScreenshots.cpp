@@ -65,11 +65,13 @@ std::vector<DemoScreenshots::State> DemoScreenshots::states()
         {QStringLiteral("08-dark-theme-stocks-with-hk.png"), [this] { return darkThemeStocksWithHK(); }},
         {QStringLiteral("09-drag-list-scroll-bar.png"), [this] { return dragListWithBar(); }},
         {QStringLiteral("10-formula-name-refused.png"), [this] { return dialogRefusingName(); }},
-        {QStringLiteral("11-picker-search.png"), [this] { return pickerSearch(); }},
+        {QStringLiteral("11-picker-search.png"), [this] { return pickerSearch(false, u("银行")); }},
         {QStringLiteral("13-picker-english.png"),
          [this] { return pickerIn(QLocale(QLocale::English, QLocale::UnitedStates)); }},
         {QStringLiteral("14-picker-traditional-chinese.png"),
          [this] { return pickerIn(QLocale(QLocale::Chinese, QLocale::Taiwan)); }},
+        {QStringLiteral("15-picker-search-dark.png"), [this] { return pickerSearch(true, QStringLiteral("yh")); }},
+        {QStringLiteral("16-picker-empty.png"), [this] { return pickerEmpty(); }},
         {twiceScaleFile(), [this] { return picker(true); }},
     };
 }
@@ -131,6 +133,7 @@ bool DemoScreenshots::writeStates(const QString &directory, const QString &only,
 // expired-contracts node on, later builds keep it, as the tree does.
 void DemoScreenshots::startFrom(bool withHistoryContracts)
 {
+    m_window->setIntegratorMode(true);
     m_window->showPage(DemoMainWindow::eIntegratorPage);
     m_window->darkThemeAction()->setChecked(false);
     m_window->eventLog()->clear();

@@ -57,7 +57,8 @@ private:
     QPixmap picker(bool dark);
     QPixmap pickerDragging();
     QPixmap pickerSaveAs();
-    QPixmap pickerSearch();
+    QPixmap pickerSearch(bool dark, const QString &query);
+    QPixmap pickerEmpty();
     QPixmap pickerIn(const QLocale &locale);
     QPixmap marketsPartlyChecked();
     QPixmap expiredContracts();

@@ -9,6 +9,7 @@
 
 #include <CDragableList.h>
 #include <CLineEdit.h>
+#include <CStockTreeSearchField.h>
 #include <CStockTreeWidget.h>
 
 #include <QtCore/QTimer>
@@ -27,10 +28,11 @@ QString u(const char *utf8)
 
 } // namespace
 
-// The picker with a trader's handful of instruments, checked one by one with
-// the mouse, the last one dragged to the top of the list.
+// The trader's window: the picker with a handful of instruments, checked one
+// by one with the mouse, the last one dragged to the top of the list.
 void DemoScreenshots::startPicker(bool dark)
 {
+    m_window->setIntegratorMode(false);
     m_window->showPage(DemoMainWindow::ePickerPage);
     m_window->darkThemeAction()->setChecked(dark);
     PickerPage *page = m_window->pickerPage();
@@ -126,19 +128,36 @@ QPixmap DemoScreenshots::pickerSaveAs()
     return shot;
 }
 
-// The picker's search: "银行" typed above the tree, which shows the matching
-// banks under their expanded markets, the checked ones among them.
-QPixmap DemoScreenshots::pickerSearch()
+// The picker's search: @p query typed above the tree, which shows the
+// matches under their expanded markets, the checked ones among them, with
+// their matched characters marked and the best match current.
+QPixmap DemoScreenshots::pickerSearch(bool dark, const QString &query)
 {
-    startPicker(false);
-    auto *field = m_window->pickerPage()->findChild<QLineEdit *>(QStringLiteral("treeSearchField"));
-    if (!field) {
-        qWarning("tcdemo: no search field");
-        return render();
-    }
+    startPicker(dark);
+    QLineEdit *field = m_window->pickerPage()->searchField()->lineEdit();
     field->clear();
     field->setFocus();
-    UserInput::type(field, u("银行"));
+    UserInput::type(field, query);
+    const QPixmap shot = render();
+    field->clear();
+    settle();
+    return shot;
+}
+
+// What the picker says with nothing to show: nothing picked yet, and a
+// search that matches nothing.
+QPixmap DemoScreenshots::pickerEmpty()
+{
+    m_window->setIntegratorMode(false);
+    m_window->showPage(DemoMainWindow::ePickerPage);
+    m_window->darkThemeAction()->setChecked(false);
+    PickerPage *page = m_window->pickerPage();
+    page->tree()->unCheckAll();
+    page->tree()->view()->collapseAll();
+    QLineEdit *field = page->searchField()->lineEdit();
+    field->clear();
+    field->setFocus();
+    UserInput::type(field, QStringLiteral("688999"));
     const QPixmap shot = render();
     field->clear();
     settle();

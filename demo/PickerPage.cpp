@@ -3,11 +3,11 @@
 #include "PickerPage.h"
 
 #include "PickedInstruments.h"
-#include "TreeSearchField.h"
 
 #include <CDragableList.h>
 #include <CInputFormulaNameDialog.h>
 #include <CScrollDragListWidget.h>
+#include <CStockTreeSearchField.h>
 #include <CStockTreeWidget.h>
 
 #include <QtCore/QCoreApplication>
@@ -31,6 +31,17 @@ QPushButton *button(const QString &text, const char *objectName, const QString &
     return b;
 }
 
+// A hint in words where a list or a tree has nothing to show.
+QLabel *hint(const char *objectName)
+{
+    auto *label = new QLabel;
+    label->setObjectName(QLatin1String(objectName));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMargin(8);
+    return label;
+}
+
 } // namespace
 
 PickerPage::PickerPage(QWidget *parent)
@@ -51,6 +62,9 @@ PickerPage::PickerPage(QWidget *parent)
 
     m_picked = new PickedInstruments(m_tree, pickedList(), this);
     connect(m_picked, &PickedInstruments::changed, this, &PickerPage::showCount);
+    connect(m_tree, &TC::CStockTreeWidget::sigSearchMatchCountChanged, this, &PickerPage::showNoMatch);
+    connect(m_search, &TC::CStockTreeSearchField::sigTextChanged, this, &PickerPage::showNoMatch);
+    setFocusProxy(m_search);
     retranslate();
 }
 
@@ -63,21 +77,18 @@ QWidget *PickerPage::createTreeColumn()
 {
     auto *column = new QWidget;
     column->setObjectName(QStringLiteral("pickerTreeColumn"));
-    // Left free for a search field above the tree.
-    auto *slot = new QWidget;
-    slot->setObjectName(QStringLiteral("pickerSearchSlot"));
-    m_searchSlot = new QVBoxLayout(slot);
-    m_searchSlot->setObjectName(QStringLiteral("pickerSearchSlotLayout"));
-    m_searchSlot->setContentsMargins(0, 0, 0, 0);
-
     m_tree = new TC::CStockTreeWidget;
     m_tree->setObjectName(QStringLiteral("pickerTree"));
-    m_searchSlot->addWidget(new TreeSearchField(m_tree));
+    m_search = new TC::CStockTreeSearchField(m_tree);
+    m_search->setObjectName(QStringLiteral("pickerSearchField"));
+    m_noMatch = hint("noMatchHint");
+    m_noMatch->hide();
 
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(slot);
+    layout->addWidget(m_search);
+    layout->addWidget(m_noMatch);
     layout->addWidget(m_tree, 1);
     return column;
 }
@@ -99,17 +110,26 @@ QWidget *PickerPage::createPickedColumn()
     m_savedList = new QListWidget;
     m_savedList->setObjectName(QStringLiteral("savedSelections"));
     m_savedList->setMaximumHeight(120);
+    // On a low window the list of saved selections gives up its room first.
+    m_savedList->setMinimumHeight(m_savedList->fontMetrics().height() * 2);
+    m_nothingPicked = hint("nothingPickedHint");
 
     auto *header = new QHBoxLayout;
     header->addWidget(m_count, 1);
     header->addWidget(m_save);
+    // Above the list, which stays there empty: a screen reader finds it by
+    // its name whatever it holds.
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addLayout(header);
+    layout->addWidget(m_nothingPicked);
     layout->addWidget(m_panel, 1);
     layout->addWidget(m_savedTitle);
     layout->addWidget(m_savedList);
+    // Until a selection is saved there is no list of them to show.
+    m_savedTitle->hide();
+    m_savedList->hide();
     return column;
 }
 
@@ -141,7 +161,10 @@ void PickerPage::retranslate()
     m_ok->setToolTip(tr("采用所选品种及其顺序"));
     m_cancel->setText(tr("取消"));
     m_cancel->setToolTip(tr("清除勾选，放弃本次选择"));
+    m_nothingPicked->setText(tr("还没有选择品种。\n在左侧勾选品种，或在搜索框输入代码、名称或拼音，"
+                                "用 ↑↓ 选中结果后按 Enter 勾选。"));
     showCount(m_picked ? m_picked->count() : 0);
+    showNoMatch();
 }
 
 void PickerPage::changeEvent(QEvent *event)
@@ -151,8 +174,19 @@ void PickerPage::changeEvent(QEvent *event)
         retranslate();
 }
 
+void PickerPage::showNoMatch()
+{
+    const QString query = m_tree->searchText().trimmed();
+    const bool none = !query.isEmpty() && m_tree->searchMatchCount() == 0;
+    if (none)
+        m_noMatch->setText(
+            tr("没有与“%1”相符的品种。请检查代码，或改用名称、拼音首字母（如 zsyh）；按 Esc 清除搜索。").arg(query));
+    m_noMatch->setVisible(none);
+}
+
 void PickerPage::showCount(int count)
 {
+    m_nothingPicked->setVisible(count == 0);
     m_count->setText(tr("已选品种 %1 个").arg(count));
     refreshPanelBar();
     emit statusChanged(statusText());
@@ -191,6 +225,8 @@ int PickerPage::saveSelection()
     const QString line = tr("%1 · %2 个品种").arg(name).arg(instruments.size());
     const QList<QListWidgetItem *> old = m_savedList->findItems(name + QStringLiteral(" · "), Qt::MatchStartsWith);
     QListWidgetItem *item = replaced && !old.isEmpty() ? old.first() : new QListWidgetItem(m_savedList);
+    m_savedTitle->show();
+    m_savedList->show();
     item->setText(line);
     item->setToolTip(instruments.join(QLatin1Char('\n')));
     m_lastAction = tr("已保存 “%1”").arg(name);

@@ -12,19 +12,20 @@ class PickedInstruments;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QVBoxLayout;
 
 namespace TC {
 class CScrollDragListWidget;
+class CStockTreeSearchField;
 class CStockTreeWidget;
 } // namespace TC
 
 /**
  * The instrument picker as a terminal shows it ("选择品种"): the instrument
- * tree on the left under a free slot for a search field, on the right the
- * checked instruments in the order the user drags them into, with their
- * count; "保存为…" names the selection with the formula name dialog and lists
- * it; 确定 and 取消 at the bottom.
+ * tree on the left under its search field, on the right the checked
+ * instruments in the order the user drags them into, with their count;
+ * "保存为…" names the selection with the formula name dialog and lists it;
+ * 确定 and 取消 at the bottom. Where there is nothing to show (nothing picked
+ * yet, no match for the search) the page says what to do.
  */
 class PickerPage : public QWidget
 {
@@ -37,11 +38,12 @@ public:
     TC::CScrollDragListWidget *pickedPanel() const { return m_panel; }
     CDragableList *pickedList() const;
     PickedInstruments *picked() const { return m_picked; }
-    /**
-     * The layout above the tree (object name "pickerSearchSlot"), empty: a
-     * search field placed into it sits between the page's top and the tree.
-     */
-    QVBoxLayout *searchSlot() const { return m_searchSlot; }
+    /** The tree's search field above it; the page's focus goes there. */
+    TC::CStockTreeSearchField *searchField() const { return m_search; }
+    /** What the page says under the search field while nothing matches it. */
+    QLabel *noMatchHint() const { return m_noMatch; }
+    /** What the page says above the picked list while it is empty. */
+    QLabel *nothingPickedHint() const { return m_nothingPicked; }
     /** The named selections, by name. */
     QMap<QString, QStringList> savedSelections() const { return m_saved; }
 
@@ -66,6 +68,7 @@ private:
     QWidget *createPickedColumn();
     QLayout *createButtonRow();
     void showCount(int count);
+    void showNoMatch();
     void accept();
     void cancel();
     void refreshPanelBar();
@@ -73,7 +76,9 @@ private:
     TC::CStockTreeWidget *m_tree = nullptr;
     TC::CScrollDragListWidget *m_panel = nullptr;
     PickedInstruments *m_picked = nullptr;
-    QVBoxLayout *m_searchSlot = nullptr;
+    TC::CStockTreeSearchField *m_search = nullptr;
+    QLabel *m_noMatch = nullptr;
+    QLabel *m_nothingPicked = nullptr;
     QLabel *m_count = nullptr;
     QListWidget *m_savedList = nullptr;
     QLabel *m_savedTitle = nullptr;

@@ -8,13 +8,17 @@
 #include "DemoScreenshots.h"
 #include "DemoStartup.h"
 #include "DemoTranslations.h"
+#include "PickedInstruments.h"
+#include "PickerPage.h"
 #include "QuietPlatformMessages.h"
 
 #include <CMarketDataStore.h>
+#include <CStockTreeWidget.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QTimer>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
@@ -79,20 +83,37 @@ int main(int argc, char *argv[])
 
     // The window first, with a line saying what is loading; then the data.
     DemoMainWindow window{DemoMainWindow::LoadLater()};
-    window.resize(DemoScreenshots::windowSize());
+    window.setIntegratorMode(options.integrator);
+    window.fitToScreen();
     DemoStartup::Marks marks;
     if (!DemoStartup::run(window, options.dataFile, startClock, &marks, &error)) {
         std::fprintf(stderr, "tcdemo: %s\n", qUtf8Printable(error));
         return 1;
     }
 
+    // With --quit-after, for a script that drives the window: when it takes
+    // input, where it stands on its screen, and what was picked at the end.
+    const auto rect = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    if (options.quitAfterMs >= 0) {
+        const QScreen *screen = window.screen();
+        std::printf("tcdemo: window ready after %lld ms, frame %s on screen %s\n",
+                    static_cast<long long>(startClock.elapsed()), qUtf8Printable(rect(window.frameGeometry())),
+                    qUtf8Printable(screen ? rect(screen->availableGeometry()) : QString()));
+        std::fflush(stdout);
+    }
     QElapsedTimer running;
     running.start();
     if (options.quitAfterMs >= 0)
         QTimer::singleShot(options.quitAfterMs, &window, &QWidget::close);
     const int rc = app.exec();
-    if (options.quitAfterMs >= 0)
+    if (options.quitAfterMs >= 0) {
+        const QStringList picked = window.pickerPage()->picked()->texts();
+        std::printf("tcdemo: picked %d: %s\n", int(picked.size()), qUtf8Printable(picked.join(QStringLiteral(", "))));
+        std::printf("tcdemo: search \"%s\"\n", qUtf8Printable(window.pickerPage()->tree()->searchText()));
         std::printf("tcdemo: window closed after %lld ms (platform %s)\n", static_cast<long long>(running.elapsed()),
                     qUtf8Printable(QGuiApplication::platformName()));
+    }
     return rc;
 }

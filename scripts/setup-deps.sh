@@ -10,7 +10,8 @@
 #   demo   the build and the demo: compiler, CMake, Qt, Qt's lrelease (the
 #          catalogs), SimpleIni, CJK fonts, Python and Unihan (the search's
 #          pinyin table is made at build time)
-#   tests  demo + Xvfb (the demo's window test), D-Bus, AT-SPI and its Python
+#   tests  demo + Xvfb (the demo's window tests), xdotool (keys typed into the
+#          demo's window through the X server), D-Bus, AT-SPI and its Python
 #          client (the tests that read the widgets as a screen reader does)
 #   ci     tests + debs (which brings Qt 6: CI builds against both majors) +
 #          clang and its runtime (sanitizers, libFuzzer) and LLVM's
@@ -28,7 +29,7 @@ set -euo pipefail
 
 declare -A packages=(
     [demo]="cmake g++ make pkg-config qtbase5-dev qttools5-dev-tools libsimpleini-dev fonts-wqy-microhei python3 unicode-data"
-    [tests]="xvfb xauth dbus at-spi2-core python3-pyatspi"
+    [tests]="xvfb xauth dbus at-spi2-core python3-pyatspi xdotool"
     [ci]="clang libclang-rt-dev llvm abigail-tools clang-format"
     [debs]="qt6-base-dev qt6-l10n-tools qttools5-dev qt6-tools-dev libqt6opengl6-dev debhelper dpkg-dev fakeroot lintian"
     [bench]="valgrind"

@@ -233,6 +233,16 @@ range %2–%3 · page step %4 · value %5</translation>
         <source>已取消</source>
         <translation>Cancelled</translation>
     </message>
+    <message>
+        <source>还没有选择品种。
+在左侧勾选品种，或在搜索框输入代码、名称或拼音，用 ↑↓ 选中结果后按 Enter 勾选。</source>
+        <translation>Nothing picked yet.
+Check instruments on the left, or type a code, a name or its pinyin into the search field, choose a result with ↑↓ and press Enter to check it.</translation>
+    </message>
+    <message>
+        <source>没有与“%1”相符的品种。请检查代码，或改用名称、拼音首字母（如 zsyh）；按 Esc 清除搜索。</source>
+        <translation>No instrument matches “%1”. Check the code, or try the name or its pinyin initials (e.g. zsyh); Esc clears the search.</translation>
+    </message>
 </context>
 <context>
     <name>TreeControlsPanel</name>
@@ -394,29 +404,6 @@ range %2–%3 · page step %4 · value %5</translation>
     <message>
         <source>顶层行: %1</source>
         <translation>Top-level rows: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TreeSearchField</name>
-    <message>
-        <source>搜索：代码、名称或拼音首字母（如 600036、银行、zsyh）</source>
-        <translation>Search: code, name or pinyin initials (600036, 银行, zsyh)</translation>
-    </message>
-    <message>
-        <source>搜索品种</source>
-        <translation>Search instruments</translation>
-    </message>
-    <message>
-        <source>全选结果</source>
-        <translation>Check All Results</translation>
-    </message>
-    <message>
-        <source>勾选全部匹配的品种</source>
-        <translation>Checks every instrument that matches</translation>
-    </message>
-    <message>
-        <source>%1 个匹配</source>
-        <translation>%1 matches</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,16 @@
         <source>已取消</source>
         <translation>已取消</translation>
     </message>
+    <message>
+        <source>还没有选择品种。
+在左侧勾选品种，或在搜索框输入代码、名称或拼音，用 ↑↓ 选中结果后按 Enter 勾选。</source>
+        <translation>尚未選擇商品。
+在左側勾選商品，或在搜尋框輸入代碼、名稱或拼音，用 ↑↓ 選取結果後按 Enter 勾選。</translation>
+    </message>
+    <message>
+        <source>没有与“%1”相符的品种。请检查代码，或改用名称、拼音首字母（如 zsyh）；按 Esc 清除搜索。</source>
+        <translation>沒有與「%1」相符的商品。請檢查代碼，或改用名稱、拼音首字母（如 zsyh）；按 Esc 清除搜尋。</translation>
+    </message>
 </context>
 <context>
     <name>TreeControlsPanel</name>
@@ -394,29 +404,6 @@
     <message>
         <source>顶层行: %1</source>
         <translation>頂層列: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TreeSearchField</name>
-    <message>
-        <source>搜索：代码、名称或拼音首字母（如 600036、银行、zsyh）</source>
-        <translation>搜尋：代號、名稱或拼音首字母（如 600036、銀行、zsyh）</translation>
-    </message>
-    <message>
-        <source>搜索品种</source>
-        <translation>搜尋商品</translation>
-    </message>
-    <message>
-        <source>全选结果</source>
-        <translation>全選結果</translation>
-    </message>
-    <message>
-        <source>勾选全部匹配的品种</source>
-        <translation>勾選全部相符的商品</translation>
-    </message>
-    <message>
-        <source>%1 个匹配</source>
-        <translation>%1 個相符</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,62 @@
     </message>
 </context>
 <context>
+    <name>TC::CStockTreeSearchField</name>
+    <message>
+        <source>代码、名称或拼音，如 600036、银行、zsyh</source>
+        <translation>Code, name or pinyin, e.g. 600036, 银行, zsyh</translation>
+    </message>
+    <message>
+        <source>搜索品种</source>
+        <translation>Search instruments</translation>
+    </message>
+    <message>
+        <source>勾选搜索到的全部品种 (Ctrl+Enter)</source>
+        <translation>Check every instrument found (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>↑↓ 选择结果，Enter 勾选，Ctrl+Enter 勾选全部，Esc 清除</source>
+        <translation>↑↓ choose a result, Enter checks it, Ctrl+Enter checks all, Esc clears</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个匹配</source>
+        <translation>
+            <numerusform>%n match</numerusform>
+            <numerusform>%n matches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已全部勾选</source>
+        <translation>All checked</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个代码未找到</source>
+        <translation>
+            <numerusform>%n code not found</numerusform>
+            <numerusform>%n codes not found</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>无匹配</source>
+        <translation>No match</translation>
+    </message>
+    <message>
+        <source>未找到: %1</source>
+        <translation>Not found: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>勾选 %n 个代码</source>
+        <translation>
+            <numerusform>Check %n code</numerusform>
+            <numerusform>Check %n codes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>全选结果</source>
+        <translation>Check all</translation>
+    </message>
+</context>
+<context>
     <name>TC::CStockTreeWidget</name>
     <message>
         <source>品种树</source>

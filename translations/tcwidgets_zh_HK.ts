@@ -50,6 +50,59 @@
     </message>
 </context>
 <context>
+    <name>TC::CStockTreeSearchField</name>
+    <message>
+        <source>代码、名称或拼音，如 600036、银行、zsyh</source>
+        <translation>代號、名稱或拼音，如 600036、銀行、zsyh</translation>
+    </message>
+    <message>
+        <source>搜索品种</source>
+        <translation>搜尋產品</translation>
+    </message>
+    <message>
+        <source>勾选搜索到的全部品种 (Ctrl+Enter)</source>
+        <translation>剔選搜尋到的全部產品 (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>↑↓ 选择结果，Enter 勾选，Ctrl+Enter 勾选全部，Esc 清除</source>
+        <translation>↑↓ 選擇結果，Enter 剔選，Ctrl+Enter 全部剔選，Esc 清除</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个匹配</source>
+        <translation>
+            <numerusform>%n 個相符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已全部勾选</source>
+        <translation>已全部剔選</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个代码未找到</source>
+        <translation>
+            <numerusform>%n 個代號找不到</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>无匹配</source>
+        <translation>沒有相符項目</translation>
+    </message>
+    <message>
+        <source>未找到: %1</source>
+        <translation>找不到: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>勾选 %n 个代码</source>
+        <translation>
+            <numerusform>剔選 %n 個代號</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>全选结果</source>
+        <translation>全選結果</translation>
+    </message>
+</context>
+<context>
     <name>TC::CStockTreeWidget</name>
     <message>
         <source>品种树</source>

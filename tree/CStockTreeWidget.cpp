@@ -13,8 +13,10 @@
 #include "nodes/TreeNodes.h"
 #include "parts/StockTreeBuild.h"
 #include "parts/StockTreeCustomMarkets.h"
+#include "search/SearchRoles.h"
 #include "search/SearchQuery.h"
 #include "search/TreeSearch.h"
+#include "view/MatchHighlightDelegate.h"
 #include "view/StockTreeView.h"
 
 #include <CStandScrollBar.h>
@@ -237,6 +239,8 @@ void CStockTreeWidget::createUi()
     // style sheet fixes: the view need not measure rows one by one, which
     // keeps changes to thousands of shown rows from costing a text layout each.
     d->view->setUniformRowHeights(true);
+    // Marks the characters a search matched, in the rows being painted.
+    d->view->setItemDelegate(new MatchHighlightDelegate(SearchRoles::MatchedRanges, d->view));
     createTree();
     CStandScrollBar::attachWidget(this, d->view, true, true);
 

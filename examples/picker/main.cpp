@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The TCWidgets authors
 // SPDX-License-Identifier: MIT
-// The smallest host of the instrument tree: a search field over the tree,
-// and a line that counts what the search finds. Build it against the
+// The smallest host of the instrument tree: the tree's search field over the
+// tree; the field counts what the search finds, and its keys pick from the
+// keyboard (Up/Down through the results, Enter checks, Esc clears). Build it against the
 // installed package (see CMakeLists.txt beside this file) and run it:
 //
 //   tcpicker                       opens the window over instruments.json
@@ -12,14 +13,13 @@
 //
 // Headless: QT_QPA_PLATFORM=offscreen tcpicker --screenshot picker.png
 #include <CMarketDataStore.h>
+#include <CStockTreeSearchField.h>
 #include <CStockTreeWidget.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
@@ -51,23 +51,17 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // 2. The window: a search field over the tree, and the count of matches.
+    // 2. The window: the tree's search field over the tree, bound to it.
     QWidget window;
     window.setWindowTitle(QStringLiteral("TCWidgets picker"));
     auto *layout = new QVBoxLayout(&window);
-    auto *field = new QLineEdit(&window);
-    field->setPlaceholderText(QStringLiteral("Code, name or pinyin initials"));
     auto *tree = new TC::CStockTreeWidget(&window);
-    auto *count = new QLabel(QStringLiteral("Type to search"), &window);
+    auto *field = new TC::CStockTreeSearchField(tree, &window);
     layout->addWidget(field);
     layout->addWidget(tree, 1);
-    layout->addWidget(count);
-
-    // setSearchText is a public slot: a form connects it by name, code like this.
-    QObject::connect(field, &QLineEdit::textChanged, tree, &TC::CStockTreeWidget::setSearchText);
-    QObject::connect(tree, &TC::CStockTreeWidget::sigSearchMatchCountChanged, count,
-                     [count](int matches) { count->setText(QStringLiteral("%1 instruments match").arg(matches)); });
     field->setText(parser.value(search));
+    // A code typed at once searches.
+    field->setFocus();
 
     window.resize(360, 480);
     window.show();

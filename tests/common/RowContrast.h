@@ -62,6 +62,26 @@ inline QRgb dominantColour(const QImage &image, const QRect &area)
 }
 
 /**
+ * The smallest rectangle, in logical pixels, holding every pixel of
+ * @p colour inside @p area (a marker behind some characters); empty if none.
+ */
+inline QRect areaOfColour(const QImage &image, const QRect &area, QRgb colour)
+{
+    const QRect r = devicePixels(image, area);
+    QRect found;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((image.pixel(x, y) | 0xff000000u) == (colour | 0xff000000u))
+                found |= QRect(x, y, 1, 1);
+    if (found.isEmpty())
+        return found;
+    const qreal dpr = image.devicePixelRatio();
+    const int left = int(std::ceil(found.left() / dpr)), top = int(std::ceil(found.top() / dpr));
+    const int right = int(std::floor((found.right() + 1) / dpr)), bottom = int(std::floor((found.bottom() + 1) / dpr));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+/**
  * The ink of a glyph (text, an arrow) in @p area: the pixel that differs most
  * from @p background, as the strokes' full colour does from their
  * anti-aliased edges. Its contrast ratio against @p background.

@@ -9,6 +9,7 @@
 #include <CInputFormulaNameDialog.h>
 #include <CMarketDataStore.h>
 #include <CScrollDragListWidget.h>
+#include <CStockTreeSearchField.h>
 #include <CStockTreeWidget.h>
 #include <CSuppleDialogTreeItem.h>
 #include <tcwidgets_version.h>
@@ -94,6 +95,21 @@ void useStockTree(QWidget *window)
     tree->addData(QStringLiteral("custom"), true);
     check(tree->getAddDataList() == QList<QString>{QStringLiteral("custom")},
           "CStockTreeWidget::getAddDataList() gives the added entry");
+
+    // The search field above the tree: its text is the tree's search.
+    auto *field = new TC::CStockTreeSearchField(tree, window);
+    window->layout()->addWidget(field);
+    QObject *fieldObject = field;
+    check(qobject_cast<TC::CStockTreeSearchField *>(fieldObject) == field, "qobject_cast finds CStockTreeSearchField");
+    int texts = 0;
+    QObject::connect(field, &TC::CStockTreeSearchField::sigTextChanged, field, [&texts] { ++texts; });
+    field->setProperty("text", QStringLiteral("600000"));
+    check(tree->searchText() == QStringLiteral("600000") && texts == 1,
+          "CStockTreeSearchField's text property searches the tree and emits sigTextChanged");
+    check(tree->searchMatchCount() == 1 && !field->statusText().isEmpty(), "CStockTreeSearchField counts the match");
+    field->clear();
+    check(tree->searchText().isEmpty() && field->statusText().isEmpty(),
+          "CStockTreeSearchField::clear() ends the search");
 }
 
 void useScrollDragList()

@@ -89,10 +89,13 @@ void DemoLayoutTest::nothingIsClipped_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QSize>("size");
-    for (const QSize &size : {QSize(1024, 700), QSize(1360, 860)}) {
+    for (const QSize &size : {QSize(1024, 700), QSize(1360, 860), DemoMainWindow::sizeFor(QSize(1280, 800))}) {
         QTest::addRow("picker %dx%d", size.width(), size.height()) << int(DemoMainWindow::ePickerPage) << size;
         QTest::addRow("integrator %dx%d", size.width(), size.height()) << int(DemoMainWindow::eIntegratorPage) << size;
     }
+    // The trader's window on a 1280 by 800 screen at twice the scale.
+    const QSize twice = DemoMainWindow::sizeFor(QSize(640, 400));
+    QTest::addRow("picker %dx%d", twice.width(), twice.height()) << int(DemoMainWindow::ePickerPage) << twice;
 }
 
 void DemoLayoutTest::nothingIsClipped()

@@ -32,7 +32,8 @@ QStringList expectedShots()
             QStringLiteral("07-custom-markets.png"), QStringLiteral("08-dark-theme-stocks-with-hk.png"),
             QStringLiteral("09-drag-list-scroll-bar.png"), QStringLiteral("10-formula-name-refused.png"),
             QStringLiteral("11-picker-search.png"), QStringLiteral("13-picker-english.png"),
-            QStringLiteral("14-picker-traditional-chinese.png"),
+            QStringLiteral("14-picker-traditional-chinese.png"), QStringLiteral("15-picker-search-dark.png"),
+            QStringLiteral("16-picker-empty.png"),
             // Last: written by the second run, at twice the scale.
             QStringLiteral("12-picker-2x.png")};
 }
@@ -182,7 +183,8 @@ void DemoSmokeTest::screenshotsShowTheWholeWindowInEveryState()
                                     .arg(rows.arrow, 0, 'f', 2);
         if (qEnvironmentVariableIsSet("TC_CONTRAST_REPORT"))
             qInfo("%s", qPrintable(figures));
-        QVERIFY2(rows.rows >= 5, qPrintable(figures));
+        // The picture of the empty states shows a search that finds nothing.
+        QVERIFY2(rows.rows >= (name == QLatin1String("16-picker-empty.png") ? 0 : 5), qPrintable(figures));
         QVERIFY2(rows.text >= 4.5 && rows.box >= 3.0 && rows.arrow >= 3.0, qPrintable(figures));
         // Text, check boxes and frames give many colours; a blank grab has one.
         const int colours = distinctColours(image.convertToFormat(QImage::Format_RGB32), 64);

@@ -9,7 +9,10 @@
 #include "TreeFixture.h"
 
 #include <DemoMainWindow.h>
+#include <DemoStartup.h>
 #include <IntegratorPage.h>
+#include <PickedInstruments.h>
+#include <PickerPage.h>
 #include <ElidedLabel.h>
 #include <DragListColumn.h>
 #include <FormulaNameLauncher.h>
@@ -20,6 +23,7 @@
 
 #include <CDragableList.h>
 #include <CScrollDragListWidget.h>
+#include <CStockTreeSearchField.h>
 #include <CStandScrollBar.h>
 #include <CStyleSheetCenter.h>
 #include <CUiResource.h>
@@ -36,6 +40,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QSplitter>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 
 #include <functional>
 #include <memory>
@@ -72,6 +78,10 @@ private slots:
     void draggingAnEntryMovesItAndIsLogged();
     void formulaNameDialogShowsAcceptedName();
     void formulaNameDialogRefusesNameAndCancels();
+
+    void tradersWindowOpensWithTheFocusInTheSearchField_data();
+    void tradersWindowOpensWithTheFocusInTheSearchField();
+    void pickerSaysWhatToDoWhenThereIsNothingToShow();
 
 private:
     template<typename T> T *child(const char *name) const { return m_window->findChild<T *>(QLatin1String(name)); }
@@ -535,6 +545,87 @@ void DemoWindowTest::windowsOfTheirOwnFollowTheTheme()
         picker->hidePopup();
     else
         shown->hide();
+}
+
+void DemoWindowTest::tradersWindowOpensWithTheFocusInTheSearchField_data()
+{
+    QTest::addColumn<bool>("loadLater");
+    QTest::newRow("built on loaded data") << false;
+    QTest::newRow("shown first, as the demo starts") << true;
+}
+
+// The trader's window: the picker alone, the integrator's page and tools
+// hidden, and a code typed at once goes into the search field.
+void DemoWindowTest::tradersWindowOpensWithTheFocusInTheSearchField()
+{
+    QFETCH(bool, loadLater);
+    m_window.reset();
+    std::unique_ptr<DemoMainWindow> window;
+    if (loadLater) {
+        window = std::make_unique<DemoMainWindow>(DemoMainWindow::LoadLater());
+        window->fitToScreen();
+        QElapsedTimer clock;
+        clock.start();
+        DemoStartup::Marks marks;
+        QString error;
+        QVERIFY2(DemoStartup::run(*window, QStringLiteral(TC_DEMO_SOURCE_DIR "/data/instruments.json"), clock, &marks,
+                                  &error),
+                 qPrintable(error));
+    } else {
+        window = std::make_unique<DemoMainWindow>(QStringLiteral("sample"));
+        window->fitToScreen();
+        window->show();
+    }
+    // As a window manager gives a new window the keyboard.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    TC::CStockTreeSearchField *field = window->pickerPage()->searchField();
+    QCOMPARE(QApplication::focusWidget(), field->lineEdit());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("600036"));
+    QCOMPARE(field->text(), QStringLiteral("600036"));
+    QCOMPARE(window->pickerPage()->tree()->searchText(), QStringLiteral("600036"));
+
+    QTabWidget *pages = window->pages();
+    QVERIFY(!pages->tabBar()->isVisible());
+    QVERIFY(!pages->isTabVisible(DemoMainWindow::eIntegratorPage));
+    QVERIFY(!window->darkThemeAction()->isVisible());
+    QVERIFY(!window->formulaNameLauncher()->action()->isVisible());
+    // For integrators all of it comes back.
+    window->setIntegratorMode(true);
+    QVERIFY(pages->tabBar()->isVisible());
+    QVERIFY(pages->isTabVisible(DemoMainWindow::eIntegratorPage));
+    QCOMPARE(pages->tabText(DemoMainWindow::eIntegratorPage), u("接口面板"));
+    QVERIFY(window->darkThemeAction()->isVisible());
+    QVERIFY(window->formulaNameLauncher()->action()->isVisible());
+}
+
+// Nothing picked yet, and no match for the search: the page says what to do;
+// a pick made from the keyboard replaces the hint by the list.
+void DemoWindowTest::pickerSaysWhatToDoWhenThereIsNothingToShow()
+{
+    m_window->setIntegratorMode(false);
+    PickerPage *page = m_window->pickerPage();
+    QTRY_VERIFY(page->isVisible());
+    QVERIFY(page->nothingPickedHint()->isVisible());
+    // The list stays, empty, for a screen reader to find.
+    QVERIFY(page->pickedPanel()->isVisible());
+    QVERIFY(!page->noMatchHint()->isVisible());
+
+    QLineEdit *edit = page->searchField()->lineEdit();
+    QTest::keyClicks(edit, QStringLiteral("zzzq"));
+    QVERIFY(page->noMatchHint()->isVisible());
+    QVERIFY2(page->noMatchHint()->text().contains(QStringLiteral("zzzq")), qPrintable(page->noMatchHint()->text()));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QVERIFY(!page->noMatchHint()->isVisible());
+
+    QTest::keyClicks(edit, QStringLiteral("600036"));
+    QTreeView *view = page->tree()->view();
+    for (int i = 0; i < 20 && view->currentIndex().data().toString() != u("600036 招商银行"); ++i)
+        QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_COMPARE(page->picked()->texts(), QStringList{u("600036 招商银行")});
+    QVERIFY(!page->nothingPickedHint()->isVisible());
+    QVERIFY(page->pickedPanel()->isVisible());
 }
 
 QTEST_MAIN(DemoWindowTest)

@@ -1,14 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The TCWidgets authors
 // SPDX-License-Identifier: MIT
 // The tree as a user sees and handles it: every row state readable in both
-// themes (measured on the rendered pixels, at the scale the test runs at),
-// and a click on a check box making that row the current one.
+// themes, also with characters marked as a search's matches (measured on the
+// rendered pixels, at the scale the test runs at), and a click on a check box
+// making that row the current one.
 #include "RowContrast.h"
 #include "TreeFixture.h"
 
+#include "search/SearchRoles.h"
+#include "view/MatchHighlightDelegate.h"
+
 #include <CUiResource.h>
 
+#include <QtCore/QIdentityProxyModel>
+#include <QtCore/QSet>
 #include <QtTest/QAbstractItemModelTester>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
 
 using namespace TreeFixture;
 
@@ -24,10 +34,30 @@ enum RowRole { kUncheckedRow, kCheckedRow, kPartialRow };
 struct Measured
 {
     QRgb background = 0;
-    double text = 0;
+    double text = 0; ///< the characters not marked
     double box = 0;
     double arrow = 0;
     QRgb branch = 0; ///< background of the branch area left of the item
+    QRect marker; ///< where the marker of matched characters is, in the viewport
+    double matched = 0; ///< the marked characters on their marker
+};
+
+// The tree's model as a search shows it, reduced to what the delegate reads:
+// every row answers that its first character matched, and counts the rows
+// that were asked.
+class FirstCharacterMatched : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == TC::SearchRoles::MatchedRanges) {
+            asked.insert(index.row());
+            return QVariant::fromValue(QVector<QPoint>{QPoint(0, 1)});
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+    mutable QSet<int> asked;
 };
 
 // The pointer moved over @p widget to @p pos through the window system, as a
@@ -52,6 +82,9 @@ private slots:
     void cleanup();
     void everyRowStateIsReadable_data();
     void everyRowStateIsReadable();
+    void onlyPaintedRowsAreAskedForTheirRanges();
+    void currentRowIsFramedWhereverTheFocusIs_data();
+    void currentRowIsFramedWhereverTheFocusIs();
     void clickOnCheckBoxMakesItsRowCurrent_data();
     void clickOnCheckBoxMakesItsRowCurrent();
 
@@ -76,6 +109,7 @@ void TreeViewTest::everyRowStateIsReadable_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("backgroundKey");
     QTest::addColumn<QString>("branchKey"); // the hover tint stays on the item
+    QTest::addColumn<bool>("highlighted"); // the row's first character marked as matched
     const struct
     {
         const char *name;
@@ -95,10 +129,14 @@ void TreeViewTest::everyRowStateIsReadable_data()
         int row;
     } checks[] = {{"unchecked", kUncheckedRow}, {"checked", kCheckedRow}, {"partial", kPartialRow}};
     for (int theme : {int(CUiResource::eThemeLight), int(CUiResource::eThemeDark)}) {
-        for (const auto &s : states) {
-            for (const auto &c : checks) {
-                QTest::addRow("%s %s %s", theme == CUiResource::eThemeDark ? "dark" : "light", s.name, c.name)
-                    << theme << s.state << c.row << QString::fromLatin1(s.key) << QString::fromLatin1(s.branch);
+        for (const bool highlighted : {false, true}) {
+            for (const auto &s : states) {
+                for (const auto &c : checks) {
+                    QTest::addRow("%s %s %s%s", theme == CUiResource::eThemeDark ? "dark" : "light", s.name, c.name,
+                                  highlighted ? " matched" : "")
+                        << theme << s.state << c.row << QString::fromLatin1(s.key) << QString::fromLatin1(s.branch)
+                        << highlighted;
+                }
             }
         }
     }
@@ -111,6 +149,7 @@ void TreeViewTest::everyRowStateIsReadable()
     QFETCH(int, row);
     QFETCH(QString, backgroundKey);
     QFETCH(QString, branchKey);
+    QFETCH(bool, highlighted);
     CUiResource *ui = CSingletonT<CUiResource>::instance();
     ui->setTheme(CUiResource::ETheme(theme));
 
@@ -138,7 +177,19 @@ void TreeViewTest::everyRowStateIsReadable()
     QCOMPARE(rows[kPartialRow]->checkState(), Qt::PartiallyChecked);
     QCOMPARE(rows[kUncheckedRow]->checkState(), Qt::Unchecked);
 
-    const QModelIndex index = rows[row]->index();
+    // The view shows the rows with their first characters matched, its open
+    // parent open again.
+    FirstCharacterMatched matched;
+    QModelIndex index = rows[row]->index();
+    if (highlighted) {
+        matched.setSourceModel(m);
+        v->setModel(&matched);
+        index = matched.mapFromSource(index);
+        v->expand(matched.mapFromSource(rows[kPartialRow]->index()));
+    }
+    std::unique_ptr<QAbstractItemModelTester> matchedTester;
+    if (highlighted)
+        matchedTester = std::make_unique<QAbstractItemModelTester>(&matched);
     const QRect rect = v->visualRect(index);
     const QPoint onRow(rect.right() - 4, rect.center().y());
     const QPoint away(v->viewport()->width() - 4, v->viewport()->height() - 4);
@@ -168,12 +219,16 @@ void TreeViewTest::everyRowStateIsReadable()
     QCoreApplication::processEvents();
 
     const Measured got = measure(v, index);
-    const QString figures = QStringLiteral("background %1 (branch %5): text %2:1, check box %3:1, arrow %4:1")
-                                .arg(QColor(got.background).name())
-                                .arg(got.text, 0, 'f', 2)
-                                .arg(got.box, 0, 'f', 2)
-                                .arg(got.arrow, 0, 'f', 2)
-                                .arg(QColor(got.branch).name());
+    const QString figures =
+        QStringLiteral("background %1 (branch %5): text %2:1, check box %3:1, arrow %4:1; marker %6x%7, matched %8:1")
+            .arg(QColor(got.background).name())
+            .arg(got.text, 0, 'f', 2)
+            .arg(got.box, 0, 'f', 2)
+            .arg(got.arrow, 0, 'f', 2)
+            .arg(QColor(got.branch).name())
+            .arg(got.marker.width())
+            .arg(got.marker.height())
+            .arg(got.matched, 0, 'f', 2);
     if (qEnvironmentVariableIsSet("TC_CONTRAST_REPORT"))
         qInfo("%s %s", QTest::currentDataTag(), qPrintable(figures));
     // The row really is in the state: its background is that state's colour.
@@ -184,6 +239,14 @@ void TreeViewTest::everyRowStateIsReadable()
     // Left of a selected row the branch area wears the theme's selection
     // colour, not the platform's highlight.
     QVERIFY2(RowContrast::ratio(got.branch, ui->color(branchKey).rgb()) < 1.02, qPrintable(figures));
+    // A matched character sits on its marker, which is there only when the
+    // model says so, and reads at 4.5:1 on it.
+    if (highlighted) {
+        QVERIFY2(got.marker.width() >= 6 && got.marker.height() >= 10, qPrintable(figures));
+        QVERIFY2(got.matched >= 4.5, qPrintable(figures));
+    } else {
+        QVERIFY2(got.marker.isEmpty(), qPrintable(figures));
+    }
 }
 
 Measured TreeViewTest::measure(QTreeView *v, const QModelIndex &index)
@@ -198,11 +261,109 @@ Measured TreeViewTest::measure(QTreeView *v, const QModelIndex &index)
 
     Measured m;
     m.background = RowContrast::dominantColour(image, band);
-    m.text = RowContrast::inkContrast(image, text, m.background);
+    const QRgb marker = TC::MatchHighlightDelegate::matchColours().marker.rgb();
+    m.marker = RowContrast::areaOfColour(image, text, marker);
+    QRect unmarked = text;
+    if (!m.marker.isEmpty()) {
+        m.matched = RowContrast::inkContrast(image, m.marker, marker);
+        unmarked.setLeft(m.marker.right() + 2);
+    }
+    m.text = RowContrast::inkContrast(image, unmarked, m.background);
     m.box = RowContrast::outlineContrast(image, box, m.background);
     m.branch = RowContrast::dominantColour(image, branch);
     m.arrow = RowContrast::inkContrast(image, branch, m.branch);
     return m;
+}
+
+// A search may show a hundred thousand rows: the delegate asks for the
+// ranges of those it paints, and none changes its height for them.
+void TreeViewTest::onlyPaintedRowsAreAskedForTheirRanges()
+{
+    TC::CStockTreeWidget tree(nullptr, true);
+    QStandardItemModel rows;
+    for (int i = 0; i < 5000; ++i)
+        rows.appendRow(new QStandardItem(QStringLiteral("%1 row").arg(600000 + i)));
+    FirstCharacterMatched matched;
+    matched.setSourceModel(&rows);
+    QTreeView *v = view(tree);
+    v->setModel(&matched);
+    QAbstractItemModelTester tester(&matched);
+    tree.resize(420, 400);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    v->viewport()->grab();
+
+    const int shown = v->viewport()->height() / v->visualRect(matched.index(0, 0)).height() + 1;
+    QVERIFY2(!matched.asked.isEmpty() && matched.asked.size() <= shown,
+             qPrintable(QStringLiteral("%1 rows asked, %2 shown").arg(matched.asked.size()).arg(shown)));
+    QCOMPARE(v->visualRect(matched.index(1, 0)).height(), v->visualRect(matched.index(0, 0)).height());
+    matched.asked.clear();
+    v->scrollToBottom();
+    v->viewport()->grab();
+    QVERIFY(matched.asked.contains(4999));
+    QVERIFY(!matched.asked.contains(2500));
+}
+
+void TreeViewTest::currentRowIsFramedWhereverTheFocusIs_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("viewHasFocus");
+    for (int theme : {int(CUiResource::eThemeLight), int(CUiResource::eThemeDark)}) {
+        const char *name = theme == CUiResource::eThemeDark ? "dark" : "light";
+        QTest::addRow("%s, focus in a field above", name) << theme << false << false;
+        QTest::addRow("%s, selected, focus in a field above", name) << theme << true << false;
+        QTest::addRow("%s, selected, focus in the view", name) << theme << true << true;
+    }
+}
+
+// The row Enter acts on shows, while a search field above keeps the focus
+// as much as in the view: framed at 3:1 or more against its row (WCAG's
+// focus indicator), and no other row is.
+void TreeViewTest::currentRowIsFramedWhereverTheFocusIs()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, selected);
+    QFETCH(bool, viewHasFocus);
+    CSingletonT<CUiResource>::instance()->setTheme(CUiResource::ETheme(theme));
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new QLineEdit;
+    auto *tree = new TC::CStockTreeWidget(nullptr, true);
+    layout->addWidget(field);
+    layout->addWidget(tree);
+    window.resize(420, 400);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTreeView *v = view(*tree);
+    QAbstractItemModelTester tester(v->model());
+    const QModelIndex current = v->model()->index(1, 0), other = v->model()->index(3, 0);
+    v->selectionModel()->setCurrentIndex(current,
+                                         selected ? QItemSelectionModel::ClearAndSelect
+                                                  : QItemSelectionModel::NoUpdate);
+    if (viewHasFocus)
+        v->setFocus();
+    else
+        field->setFocus();
+    QCOMPARE(QApplication::focusWidget(), viewHasFocus ? static_cast<QWidget *>(v) : field);
+    QCoreApplication::processEvents();
+
+    const QImage image = v->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The least contrast of the row's four edges (their middles) against the row.
+    const auto frame = [&](const QModelIndex &index) {
+        const QRect r = v->visualRect(index);
+        const QRgb background = RowContrast::dominantColour(image, r);
+        double least = 99;
+        for (const QPoint &p : {QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom()),
+                                QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())})
+            least = qMin(least,
+                         RowContrast::ratio(image.pixel(RowContrast::devicePixels(image, QRect(p, p)).topLeft()),
+                                            background));
+        return least;
+    };
+    QVERIFY2(frame(current) >= 3.0, qPrintable(QString::number(frame(current))));
+    QVERIFY2(frame(other) < 1.05, qPrintable(QString::number(frame(other))));
 }
 
 void TreeViewTest::clickOnCheckBoxMakesItsRowCurrent_data()
