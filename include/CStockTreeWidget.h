@@ -78,7 +78,7 @@ class TCWIDGETS_EXPORT CStockTreeWidget : public CBaseWidget
     Q_OBJECT
     /** The search text, as setSearchText() sets it; a form or a binding may set it. */
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY sigSearchTextChanged)
-    /** Instrument rows that the search shows. */
+    /** Instrument rows that match the search by themselves. */
     Q_PROPERTY(int searchMatchCount READ searchMatchCount NOTIFY sigSearchMatchCountChanged)
     /** Whether builds make instrument rows (the constructor's second argument). */
     Q_PROPERTY(bool showInstruments READ showInstruments WRITE setShowInstruments)
@@ -95,7 +95,10 @@ public:
      * The view that shows the tree, for a host that styles it, reads its
      * selection or current row, or drives it; a child of this widget. While
      * a search is on, the view shows the search's own model of the matching
-     * rows, not model().
+     * rows, not model(): currentItem() gives its current row as an item of
+     * model(). From the first model on, the view keeps one selection model
+     * for the widget's life, through searches and builds, so a pointer to
+     * view()->selectionModel() and connections to it stay good.
      *
      * Its keys are those of a checkable list: a click selects a row, Shift
      * and Ctrl with a click or an arrow key select ranges and single rows,
@@ -183,8 +186,20 @@ public:
 
     /** The text given to setSearchText(). */
     QString searchText() const;
-    /** Instrument rows that the search shows (0 while no search is on). */
+    /** Instrument rows (not markets, categories or sections) that match the search by themselves; 0 with none on. */
     int searchMatchCount() const;
+    /**
+     * The instrument keys (as the host's kqStockKey() makes them, e.g.
+     * "600000.SH") of the rows that match the search by themselves, best
+     * match first; at most @p maximum of them (-1: all). Empty while no
+     * search is on.
+     */
+    QStringList searchResultKeys(int maximum = -1) const;
+    /**
+     * The view's current row as an item of model(), also while a search
+     * shows its own model in the view; null if there is none.
+     */
+    QStandardItem *currentItem() const;
     /** Whether builds make instrument rows. */
     bool showInstruments() const;
 
@@ -196,7 +211,11 @@ Q_SIGNALS:
      * deleteLater(); deleting it inside the signal is an error.
      */
     void sigItemClicked();
-    /** searchMatchCount() changed to @p count. */
+    /**
+     * searchMatchCount() changed to @p count. Emitted once the tree is
+     * consistent again: when the call that changed the count returns, or,
+     * for a change made to model() directly, from the event loop.
+     */
     void sigSearchMatchCountChanged(int count);
     /** searchText() changed to @p text (by setSearchText(), from code or a connected line edit). */
     void sigSearchTextChanged(const QString &text);
@@ -233,22 +252,32 @@ public Q_SLOTS:
     void unCheckAll();
     /**
      * Finds rows as the user types: while @p text is not empty (white space
-     * at its ends aside) the view shows only the rows that match it and their
-     * ancestors, expanded; a matching market or category shows its whole
-     * subtree. A row matches when its text contains the text (letters in any
-     * case, full-width forms as their ASCII ones), or when the text spells
-     * the start of its name in pinyin, with full syllables, initials or a mix
-     * ("pfyh", "pufa" for 浦发银行), any reading of a character counting.
-     * An empty text ends the search and gives back the view as it was
-     * (expansion, scroll position, current row). Check states never change by
-     * searching; builds keep the text and apply it to the new tree. Emits
-     * sigSearchTextChanged() when the text differs from the one before.
+     * at its ends aside) the view shows every row that matches it by itself,
+     * under its ancestors, expanded. A market, category or section whose own
+     * name matches is shown as itself: with only the rows under it that
+     * match by themselves, if there are any, else collapsed with all its
+     * rows a click away. A row matches when its text contains the text
+     * (letters in any case, full-width forms as their ASCII ones), or when
+     * the text spells its name in pinyin, with full syllables, initials or a
+     * mix ("pfyh", "pufa" for 浦发银行), any reading of a character
+     * counting; one or two letters of pinyin find no market or category.
+     * Below the markets, rows that match are shown best first (the code is
+     * the text, then starts with it, then the name does, then the text holds
+     * it, then spellings; the shorter name first), and the best match of all
+     * is the view's current row, scrolled to. A group's check box shows, and
+     * a click on it sets, the rows the search shows under it.
+     * An empty text ends the search: a row the user made current or
+     * selected in it stays so, shown in the tree; otherwise the view is given
+     * back as it was (expansion, scroll position, current row). Check states
+     * never change by searching; builds keep the text and apply it to the
+     * new tree. Emits sigSearchTextChanged() when the text differs from the
+     * one before.
      */
     void setSearchText(const QString &text);
     /**
-     * Checks (or unchecks) every instrument row that the search shows, at
-     * once; their parents follow as for any change. Does nothing while no
-     * search is on.
+     * Checks (or unchecks) every instrument row that matches the search by
+     * itself, at once; their parents follow as for any change. Does nothing
+     * while no search is on.
      */
     void setSearchResultsChecked(bool checked);
     /**

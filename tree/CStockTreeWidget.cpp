@@ -21,6 +21,8 @@
 
 #include <CStandScrollBar.h>
 #include <CStyleSheetCenter.h>
+#include <StockKey.h>
+#include <StringConvert.h>
 
 #include <QtWidgets/QHBoxLayout>
 
@@ -97,6 +99,18 @@ void CStockTreeWidgetPrivate::setSearchResultsChecked(Qt::CheckState state)
     // A host's own items change as any item does, with the views told.
     for (QStandardItem *item : others)
         item->setCheckState(state);
+}
+
+QString CStockTreeWidgetPrivate::marketKeyOf(const QStandardItem *row) const
+{
+    const CSuppleDialogTreeItem *node = TreeNodes::asNode(row);
+    switch (model ? model->kindOf(row) : NodeKind::Other) {
+    case NodeKind::Market: return markets.keyOf(node);
+    case NodeKind::AddedInstrument: return added.instrumentMarketOf(node);
+    // The history request names a section's contracts by the section's name.
+    case NodeKind::Section: return row->text();
+    default: return QString();
+    }
 }
 
 QStringList CStockTreeWidgetPrivate::setCodesChecked(const QStringList &codes, Qt::CheckState state)
@@ -214,7 +228,6 @@ CStockTreeWidget::CStockTreeWidget(QWidget *parent, bool showInstruments)
     , d(new CStockTreeWidgetPrivate(showInstruments))
 {
     createUi();
-    createSearch();
     d->view->setHeaderHidden(true);
     connect(d->view, &QTreeView::clicked, this, &CStockTreeWidget::slotItemClicked);
     d->view->setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeView, nullptr));
@@ -241,6 +254,7 @@ void CStockTreeWidget::createUi()
     d->view->setUniformRowHeights(true);
     // Marks the characters a search matched, in the rows being painted.
     d->view->setItemDelegate(new MatchHighlightDelegate(SearchRoles::MatchedRanges, d->view));
+    createSearch();
     createTree();
     CStandScrollBar::attachWidget(this, d->view, true, true);
 
@@ -256,19 +270,21 @@ void CStockTreeWidget::createModel()
     // The model applies the check rules itself; slotItemChanged stays for
     // callers that hand it a change.
     d->model = new StockTreeModel(d->view);
+    d->search->setSource(d->model);
 }
 
 void CStockTreeWidget::createSearch()
 {
-    d->search = std::make_unique<TreeSearch>(d->view, nullptr);
+    CStockTreeWidgetPrivate *state = d.get();
+    d->search =
+        std::make_unique<TreeSearch>(d->view, [state](const QStandardItem *row) { return state->marketKeyOf(row); });
     connect(d->search.get(), &TreeSearch::matchCountChanged, this, &CStockTreeWidget::sigSearchMatchCountChanged);
 }
 
 void CStockTreeWidget::showModel()
 {
-    d->view->setModel(d->model);
-    if (d->search)
-        d->search->sourceRefilled(d->model);
+    // The search sets the view's model: the tree's, or its own while it is on.
+    d->search->showSource();
 }
 
 QTreeView *CStockTreeWidget::view() const
@@ -318,6 +334,7 @@ void CStockTreeWidget::slotItemClicked(QModelIndex)
 
 void CStockTreeWidget::createTree()
 {
+    const TreeSearch::Hold hold(*d->search);
     StockTreeBuild build;
     if (!build.readHostLists())
         return;
@@ -338,9 +355,9 @@ void CStockTreeWidget::reload()
 
 void CStockTreeWidget::clear()
 {
+    const TreeSearch::Hold hold(*d->search);
     d->emptyModel();
-    if (d->search)
-        d->search->sourceRefilled(d->model);
+    d->search->showSource();
 }
 
 EStockListFilterType CStockTreeWidget::setFilterID(EStockListFilterType filter)
@@ -352,6 +369,7 @@ EStockListFilterType CStockTreeWidget::setFilterID(EStockListFilterType filter)
 
 void CStockTreeWidget::setCustomMarkets(const QStringList &markets)
 {
+    const TreeSearch::Hold hold(*d->search);
     if (!d->model)
         createModel();
     d->emptyModel();
@@ -381,6 +399,7 @@ void CStockTreeWidget::setItemChecked(QVector<QString> &keys)
 {
     if (!d->model)
         return;
+    const TreeSearch::Hold hold(*d->search);
     QList<CSuppleDialogTreeItem *> tops;
     for (int row = 0; row < d->model->rowCount(); ++row) {
         for (int column = 0; column < d->model->columnCount(); ++column)
@@ -412,12 +431,14 @@ QStringList CStockTreeWidget::setCodesChecked(const QStringList &codes, bool che
 
 void CStockTreeWidget::addItem(QVector<std::shared_ptr<CInstrumentDetail>> &details)
 {
+    const TreeSearch::Hold hold(*d->search);
     if (d->model)
         d->added.addInstruments(*d->model, details);
 }
 
 void CStockTreeWidget::addData(QString text, bool checked)
 {
+    const TreeSearch::Hold hold(*d->search);
     if (d->model)
         d->added.addData(*d->model, text, checked);
 }
@@ -434,11 +455,13 @@ QVector<std::shared_ptr<CInstrumentDetail>> CStockTreeWidget::getAddStockDetailL
 
 void CStockTreeWidget::clearAddItem()
 {
+    const TreeSearch::Hold hold(*d->search);
     d->added.removeInstruments(d->model);
 }
 
 void CStockTreeWidget::clearAddData()
 {
+    const TreeSearch::Hold hold(*d->search);
     d->added.removeData(d->model);
 }
 
@@ -446,6 +469,7 @@ void CStockTreeWidget::clearAddData()
 
 void CStockTreeWidget::addItemFutContracts()
 {
+    const TreeSearch::Hold hold(*d->search);
     d->history.show(d->model, d->showInstruments);
 }
 
@@ -464,7 +488,7 @@ void CStockTreeWidget::fillHistroyFutContractsParam(RPCHistoryDataParamD &param)
 void CStockTreeWidget::setSearchText(const QString &text)
 {
     const bool changed = text != d->search->text();
-    d->search->setText(text, d->model);
+    d->search->setText(text);
     if (changed)
         emit sigSearchTextChanged(text);
 }
@@ -482,6 +506,24 @@ int CStockTreeWidget::searchMatchCount() const
 void CStockTreeWidget::setSearchResultsChecked(bool checked)
 {
     d->setSearchResultsChecked(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+QStringList CStockTreeWidget::searchResultKeys(int maximum) const
+{
+    QStringList keys;
+    for (QStandardItem *row : d->search->rankedItems(-1)) {
+        if (maximum >= 0 && keys.size() >= maximum)
+            break;
+        const QString key = d->instrumentKey(row);
+        if (!key.isEmpty())
+            keys.append(key);
+    }
+    return keys;
+}
+
+QStandardItem *CStockTreeWidget::currentItem() const
+{
+    return d->search->currentItem();
 }
 
 } // namespace TC

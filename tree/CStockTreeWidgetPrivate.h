@@ -11,9 +11,12 @@
 #include "search/TreeSearch.h"
 #include "view/StockTreeView.h"
 
+#include <QtCore/QString>
 #include <QtCore/Qt>
 
 #include <memory>
+
+class QStandardItem;
 
 namespace TC {
 
@@ -37,8 +40,14 @@ public:
     void emptyModel();
     /** What checkAll() and unCheckAll() do: every market, added row and the contracts node set to @p state. */
     void setEverythingChecked(Qt::CheckState state);
-    /** The instrument rows that the search shows set to @p state, as one change. */
+    /** The instrument rows that match the search by themselves set to @p state, as one change. */
     void setSearchResultsChecked(Qt::CheckState state);
+    /**
+     * For the search's index: the key of a market row, the market of an
+     * added instrument's record or of a section's contracts; else empty.
+     */
+    QString marketKeyOf(const QStandardItem *row) const;
+
     /** The keys' names of the SH and SZ markets, for check-by-key. */
     QString shanghaiName() const;
     QString shenzhenName() const;

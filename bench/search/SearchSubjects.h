@@ -5,28 +5,53 @@
 
 #include <CStockTreeWidget.h>
 
+#include <QtCore/QMap>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtCore/QString>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QTreeView>
 
-#include <memory>
-
 namespace BenchSearch {
+
+/** Counts the paint events a widget receives. */
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget);
+    int paints() const { return m_paints; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int m_paints = 0;
+};
 
 /** The tree widget with its search, shown. */
 class ModuleSubject
 {
 public:
-    ModuleSubject();
-    /** Types @p text: the call and the events it causes, the view painted. */
+    /** @p marketKeys: a market's display name to its key, for the check. */
+    explicit ModuleSubject(QMap<QString, QString> marketKeys);
+    /** Types @p text: the call, then the events it causes until the view has painted. */
     void type(const QString &text);
-    /** Whether the view shows what the query should: an independent count over the whole tree. */
+    /**
+     * Whether the search shows what it should: its count and its current row
+     * against a walk of the whole tree with the matcher (rows that match by
+     * themselves, the best first in rank, name length and tree order).
+     */
     bool check(const QString &text) const;
 
     TC::CStockTreeWidget widget;
     QTreeView *view = nullptr;
     QStandardItemModel *model = nullptr;
+    // The last type(): the call, and the events after it until the view had painted.
+    double lastCallMs = 0;
+    double lastPaintMs = 0;
+
+private:
+    QMap<QString, QString> m_marketKeys;
+    PaintCounter *m_paints = nullptr;
 };
 
 /**
@@ -44,12 +69,17 @@ public:
 
     QTreeView view;
     QSortFilterProxyModel proxy;
+
+private:
+    PaintCounter *m_paints = nullptr;
 };
 
 /** Gives the view the same size and settings in both subjects, shows it, and waits for it. */
 void showLikeTheTree(QWidget *window, QTreeView *view);
 /** Everything posted so far handled, paints included. */
 void settle();
+/** Posted events handled until @p counter has seen a paint more than @p before (or nothing is left to do). */
+void waitForPaint(const PaintCounter &counter, int before);
 
 } // namespace BenchSearch
 

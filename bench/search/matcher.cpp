@@ -3,9 +3,11 @@
 // tcbench-searchmatcher: the search's matcher alone over the rows of a data
 // file (instruments as "code name" with their market, and the markets and
 // categories as group rows): the time per row of one pass over all of them,
-// for the old entry point that the tree calls (matches(text, nameStart)) and
+// for the old entry point (matches(text, nameStart)) and
 // for match() with the row's market and group flag, run interleaved; the
-// time of matchedRanges() per matching row; the time to make a query.
+// time of matchedRanges() per matching row; the time to make a query. A
+// third pass does what the tree's index does: the quick look at each row's
+// signature (SearchQuery::mayMatch()), then match() for the rows it passes.
 // After each timed pass the counts are checked against an untimed one.
 //
 //   tcbench-searchmatcher [--count 200000] [--rounds 7] [--data instruments.json]
@@ -52,12 +54,14 @@ struct Rows
     std::vector<std::u16string> marketKeys;
     std::vector<int> market; // index into marketKeys
     std::vector<bool> group;
+    std::vector<quint64> signature; // SearchQuery::rowSignature(), as the tree's index keeps it
 
     void add(const QString &shown, int marketIndex, bool isGroup)
     {
         begin.push_back(text.size());
         TC::appendFolded(shown, text);
         nameStart.push_back(TC::SearchQuery::nameStart(shown));
+        signature.push_back(TC::SearchQuery::rowSignature(std::u16string_view(text).substr(begin.back())));
         market.push_back(marketIndex);
         group.push_back(isGroup);
     }
@@ -113,7 +117,8 @@ struct Counts
 {
     int old = 0;
     int matched = 0;
-    bool operator==(const Counts &o) const { return old == o.old && matched == o.matched; }
+    int quick = 0;
+    bool operator==(const Counts &o) const { return old == o.old && matched == o.matched && quick == o.quick; }
 };
 
 int countOld(const TC::SearchQuery &query, const Rows &rows)
@@ -129,6 +134,15 @@ int countMatched(const TC::SearchQuery &query, const Rows &rows)
     int count = 0;
     for (int i = 0; i < rows.size(); ++i)
         count += bool(query.match(rows.row(i)));
+    return count;
+}
+
+// What the tree's index does: the quick look first, then match() for the rows it passes.
+int countQuick(const TC::SearchQuery &query, const Rows &rows)
+{
+    int count = 0;
+    for (int i = 0; i < rows.size(); ++i)
+        count += query.mayMatch(rows.signature[size_t(i)]) && bool(query.match(rows.row(i)));
     return count;
 }
 
@@ -172,8 +186,8 @@ int main(int argc, char **argv)
             queries << u(text);
     }
     std::printf("%d rows, %d rounds; ns per row, medians\n\n", rows.size(), rounds);
-    std::printf("| query | matches (old entry) | old entry | matches (match) | match | query made | "
-                "ranges per match |\n|---|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| query | matches (old entry) | old entry | matches (match) | match | quick look, then match | "
+                "query made | ranges per match |\n|---|---:|---:|---:|---:|---:|---:|---:|\n");
     bool failed = false;
     for (const QString &typed : qAsConst(queries)) {
         const QByteArray shown = typed.toUtf8().replace('\n', "\\n");
@@ -182,8 +196,8 @@ int main(int argc, char **argv)
         made.start();
         const TC::SearchQuery query(typed);
         const double madeUs = double(made.nsecsElapsed()) / 1e3;
-        const Counts expected{countOld(query, rows), countMatched(query, rows)};
-        std::vector<double> oldNs, matchNs;
+        const Counts expected{countOld(query, rows), countMatched(query, rows), countMatched(query, rows)};
+        std::vector<double> oldNs, matchNs, quickNs;
         for (int round = 0; round < rounds; ++round) {
             // Interleaved: one pass of each entry point, each checked after it is timed.
             Counts got;
@@ -194,6 +208,9 @@ int main(int argc, char **argv)
             timer.start();
             got.matched = countMatched(query, rows);
             matchNs.push_back(double(timer.nsecsElapsed()) / rows.size());
+            timer.start();
+            got.quick = countQuick(query, rows);
+            quickNs.push_back(double(timer.nsecsElapsed()) / rows.size());
             if (!(got == expected)) {
                 std::fprintf(stderr, "%s: counts changed between passes\n", text);
                 failed = true;
@@ -232,8 +249,8 @@ int main(int argc, char **argv)
             }
             rangesNs = median(runs);
         }
-        std::printf("| %s | %d | %.1f | %d | %.1f | %.0f us | %.0f |\n", text, expected.old, median(oldNs),
-                    expected.matched, median(matchNs), madeUs, rangesNs);
+        std::printf("| %s | %d | %.1f | %d | %.1f | %.1f | %.0f us | %.0f |\n", text, expected.old, median(oldNs),
+                    expected.matched, median(matchNs), median(quickNs), madeUs, rangesNs);
     }
     return failed ? 1 : 0;
 }

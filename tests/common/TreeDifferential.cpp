@@ -338,8 +338,13 @@ void Run::setSearch(const QString &text)
 QString Run::randomQuery()
 {
     // Typed queries: parts of the rows' texts, pinyin initials, full-width
-    // forms, nothing (which ends the search).
-    const char *const typed[] = {"", "", "z", "zs", "6", "00", "s", "h", "yh", "a", "1", "Ａ", "sh", "hk"};
+    // forms, codes with their market, a pasted list of codes, nothing (which
+    // ends the search).
+    const char *const typed[] = {"",         "",        "z",      "zs",    "6",
+                                 "00",       "s",       "h",      "yh",    "a",
+                                 "1",        "Ａ",      "sh",     "hk",    "600000.SH",
+                                 "SH600000", "0700.HK", "00700.", "zs yh", "600000\n000001",
+                                 "银"};
     const std::vector<TreeReference::Node *> nodes = m_reference->nodes();
     if (!nodes.empty() && m_choices.chance(40)) {
         const QString text = nodes[size_t(m_choices.below(unsigned(nodes.size())))]->text;

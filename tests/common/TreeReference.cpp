@@ -283,6 +283,7 @@ void Tree::createTree()
             continue;
         Node *market = create(m_marketNames.value(key));
         market->group = true;
+        market->market = key;
         Node *stockNode = nullptr;
         Node *fundNode = nullptr;
         Node *indexNode = nullptr;
@@ -524,6 +525,7 @@ void Tree::addItemFutContracts()
             continue;
         Node *section = create(sToQs(name).toUpper());
         section->group = true;
+        section->market = section->text;
         QString value = sToQs(reader.read(name, "stocklist")).simplified();
         value.replace(QLatin1String(" "), QString());
         for (const QString &code : value.split(QLatin1Char(','), Qt::SkipEmptyParts))

@@ -34,6 +34,7 @@ struct Node
     std::vector<Node *> children; // the child list; its entries whose parent is this node are the rows
     bool inModel = false; // changes of nodes outside the model reach no handler
     bool group = false; // made as a market of a build, a category, the contracts node or a section
+    QString market; // the market key a build's market stands for, or a section's name (its contracts' market)
 };
 
 /** What a history request would receive: markets and their checked contracts. */
@@ -79,7 +80,7 @@ public:
     // What the user and host code do to single items.
     /** setCheckState on the item: the handler runs if the state changes in the model. */
     void setCheckState(Node *node, int state);
-    /** The rows that are not markets, categories or sections that a search for @p text shows, in tree order. */
+    /** The rows, not markets, categories or sections, that match a search for @p text by themselves, in tree order. */
     std::vector<Node *> searchResults(const QString &text) const;
     /** Each of those set to checked or unchecked, one after the other. */
     void setSearchResultsChecked(const QString &text, bool checked);
@@ -104,6 +105,7 @@ public:
 
 private:
     bool isGroup(const Node *node) const;
+    static QString marketOf(const Node *node);
     Node *create(const QString &text, int state = 0);
     void appendUnder(Node *parent, Node *child);
     void appendTop(Node *node);

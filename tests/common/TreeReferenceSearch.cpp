@@ -1,29 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The TCWidgets authors
 // SPDX-License-Identifier: MIT
-// The reference's idea of the tree's search: which rows a query shows.
+// The reference's idea of the tree's search: which rows match it.
 #include "TreeReference.h"
 
 #include "search/SearchQuery.h"
 
 namespace TreeReference {
 
-namespace {
-
-// Whether @p node has rows under it (a child list may hold nodes that are no row).
-bool hasRows(const Node *node)
-{
-    for (const Node *child : node->children) {
-        if (child->parent == node)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 bool Tree::isGroup(const Node *node) const
 {
-    return node->group || hasRows(node);
+    return node->group;
+}
+
+QString Tree::marketOf(const Node *node)
+{
+    for (const Node *at = node; at; at = at->parent) {
+        if (!at->market.isEmpty())
+            return at->market;
+    }
+    return QString();
 }
 
 std::vector<Node *> Tree::searchResults(const QString &text) const
@@ -32,25 +27,20 @@ std::vector<Node *> Tree::searchResults(const QString &text) const
     const TC::SearchQuery query(text);
     if (query.isEmpty() || !m_hasModel)
         return results;
-    // Pre-order; a matching node brings its whole subtree.
-    struct Visit
-    {
-        Node *node;
-        bool underMatch;
-    };
-    std::vector<Visit> stack;
-    for (auto it = m_top.rbegin(); it != m_top.rend(); ++it)
-        stack.push_back({*it, false});
-    while (!stack.empty()) {
-        const Visit visit = stack.back();
-        stack.pop_back();
-        const bool shown = visit.underMatch || query.matchesText(visit.node->text);
-        if (shown && !isGroup(visit.node))
-            results.push_back(visit.node);
-        for (auto it = visit.node->children.rbegin(); it != visit.node->children.rend(); ++it) {
-            if ((*it)->parent == visit.node)
-                stack.push_back({*it, shown});
-        }
+    // The rows that match by themselves: a market or category found by its
+    // name brings none of its rows.
+    for (Node *node : nodes()) {
+        if (isGroup(node))
+            continue;
+        std::u16string text;
+        TC::appendFolded(node->text, text);
+        const QString market = marketOf(node);
+        const TC::SearchRow row{text, TC::SearchQuery::nameStart(node->text),
+                                std::u16string_view(reinterpret_cast<const char16_t *>(market.utf16()),
+                                                    size_t(market.size())),
+                                false};
+        if (query.match(row))
+            results.push_back(node);
     }
     return results;
 }

@@ -166,9 +166,18 @@ void TreeTranslationsTest::keysStayChinese()
     QCOMPARE(sh->checkTextList(), QList<QString>{u("基金，债券，回购，权证，ETF")});
     QCOMPARE(sh->checkdList(), QList<QString>{u("基金，债券，回购，权证，ETF")});
     QCOMPARE(sz->checkdList(), QList<QString>{u("股票")});
-    // The search finds the rows by what they show: both index categories, with their instruments.
+    // The search finds the rows by what they show: both index categories
+    // (groups: shown, not counted as instruments).
     m_tree->setSearchText(u("Indices"));
-    QCOMPARE(m_tree->searchMatchCount(), 2);
+    QCOMPARE(m_tree->searchMatchCount(), 0);
+    const QAbstractItemModel *shown = m_tree->view()->model();
+    QStringList found;
+    for (int r = 0; r < shown->rowCount(); ++r) {
+        const QModelIndex market = shown->index(r, 0);
+        for (int c = 0; c < shown->rowCount(market); ++c)
+            found << market.data().toString() + QLatin1Char('/') + shown->index(c, 0, market).data().toString();
+    }
+    QCOMPARE(found, (QStringList{u("上海/Indices"), u("深圳/Indices")}));
 }
 
 void TreeTranslationsTest::aHostsTextIsKept()

@@ -43,6 +43,17 @@ inline bool isPassedOver(char16_t c)
     return !isLetter(c) && !isDigit(c) && !isIdeograph(c);
 }
 
+// A character's bit in a row's signature: one each for the letters and
+// digits, the other characters spread over the rest.
+quint64 signatureBit(char16_t c)
+{
+    if (c >= u'a' && c <= u'z')
+        return quint64(1) << (c - u'a');
+    if (c >= u'0' && c <= u'9')
+        return quint64(1) << (26 + c - u'0');
+    return quint64(1) << (36 + (quint32(c) * 2654435761u >> 16) % 28);
+}
+
 // A reading's letter against a typed one: u-umlaut (v) is also typed as u.
 bool sameLetter(char reading, char16_t typed)
 {
@@ -582,6 +593,8 @@ struct SearchQuery::Data
 {
     std::u16string folded;
     std::vector<Term> terms;
+    // For mayMatch(): per term, the signature bits of which a row needs one.
+    std::vector<quint64> needs;
 
     // A code list: the items as typed, and each code an item stands for (a
     // view into codes) with the market it is meant in (empty for any).
@@ -713,8 +726,64 @@ SearchQuery::SearchQuery(const QString &text)
         }
         if (data->terms.empty())
             return;
+        for (const Term &t : data->terms) {
+            quint64 need = signatureBit(t.text[0]);
+            if (t.hasMarketCode && !t.marketCode.code.empty())
+                need |= signatureBit(t.marketCode.code[0]);
+            data->needs.push_back(need);
+        }
     }
     d = std::move(data);
+}
+
+namespace {
+
+// The signature bits of the initials of each ideograph's readings, made at
+// the first use.
+const std::vector<std::uint32_t> &readingInitials()
+{
+    static const std::vector<std::uint32_t> table = [] {
+        std::vector<std::uint32_t> bits(size_t(PinyinTable::kLast - PinyinTable::kFirst + 1), 0);
+        for (size_t i = 0; i < bits.size(); ++i) {
+            const std::uint16_t *ids = nullptr;
+            const int count = PinyinTable::readings(char16_t(PinyinTable::kFirst + i), &ids);
+            for (int k = 0; k < count; ++k) {
+                const char initial = PinyinTable::syllable(ids[k]).text[0];
+                bits[i] |= std::uint32_t(signatureBit(char16_t(initial)));
+                // A typed u spells u-umlaut too.
+                if (initial == 'v')
+                    bits[i] |= std::uint32_t(signatureBit(u'u'));
+            }
+        }
+        return bits;
+    }();
+    return table;
+}
+
+} // namespace
+
+quint64 SearchQuery::rowSignature(std::u16string_view row)
+{
+    const std::uint32_t *initials = readingInitials().data();
+    quint64 signature = 0;
+    for (const char16_t c : row) {
+        signature |= signatureBit(c);
+        const unsigned offset = unsigned(c) - PinyinTable::kFirst;
+        if (offset <= unsigned(PinyinTable::kLast - PinyinTable::kFirst))
+            signature |= initials[offset];
+    }
+    return signature;
+}
+
+bool SearchQuery::mayMatch(quint64 signature) const
+{
+    if (!d)
+        return false;
+    for (const quint64 need : d->needs) {
+        if (!(signature & need))
+            return false;
+    }
+    return true;
 }
 
 const std::u16string &SearchQuery::folded() const

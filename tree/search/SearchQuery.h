@@ -135,6 +135,20 @@ public:
     /** How @p row matches; cheap enough to test every row at each keystroke. */
     SearchMatch match(const SearchRow &row) const;
     /**
+     * A summary of a row's folded text for mayMatch(): the letters and
+     * digits it holds, the letters its characters' readings begin with, and
+     * a bit for each other character it holds (shared by many).
+     */
+    static quint64 rowSignature(std::u16string_view row);
+    /**
+     * False when a row of signature @p signature cannot match: a term's
+     * first character is neither in it nor the initial of a reading of one
+     * of its characters (nor the first of the code it writes with a market).
+     * A quick test before match(), which passes over most rows of a broad
+     * query at once.
+     */
+    bool mayMatch(quint64 signature) const;
+    /**
      * The parts of @p row that the best match of each term takes, sorted and
      * merged: the code's digits, the text found, the characters a spelling or
      * an abbreviation takes. Slower than match(): for rows being painted.

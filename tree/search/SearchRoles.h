@@ -9,9 +9,11 @@ namespace TC {
 namespace SearchRoles {
 
 /**
- * The parts of a row's display text that the search matched: a
- * QVector<QPoint>, x the start and y the length in UTF-16 units. Only the
- * model the view shows during a search answers it.
+ * What the model the view shows during a search answers for a row that
+ * matches by itself: a QVector<QPoint> of the parts of the row's display
+ * text that the query matched, x the first UTF-16 unit, y the length, in
+ * text order. Rows that do not match by themselves, and every row outside a
+ * search, answer nothing.
  */
 constexpr int MatchedRanges = Qt::UserRole + 0x5E1;
 

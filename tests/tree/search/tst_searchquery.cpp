@@ -21,6 +21,7 @@ class SearchQueryTest : public QObject
 private slots:
     void matchesRows_data();
     void matchesRows();
+    void quickLookPassesOverWhatCannotMatch();
     void foldingKeepsPositions();
     void codeLists_data();
     void codeLists();
@@ -255,10 +256,27 @@ void SearchQueryTest::matchesRows()
     QCOMPARE(bool(m), rank != SearchRank::None);
     QCOMPARE(m.nameLength, int(expected.text.size()) - SearchQuery::nameStart(expected.text));
     QCOMPARE(marked(expected.text, q.matchedRanges(folded.row())), row);
+    // The quick look passes every row that matches.
+    if (m)
+        QVERIFY(q.mayMatch(SearchQuery::rowSignature(folded.row().text)));
 
     // What the tree asks today: an instrument outside markets, found up to a spelling from the start.
     if (market.isEmpty() && !group)
         QCOMPARE(q.matchesText(expected.text), rank <= SearchRank::SpelledFromStart);
+}
+
+void SearchQueryTest::quickLookPassesOverWhatCannotMatch()
+{
+    const auto passes = [](const char *query, const char *row) {
+        const FoldedRow folded(u(row), QString(), false);
+        return SearchQuery(u(query)).mayMatch(SearchQuery::rowSignature(folded.row().text));
+    };
+    QVERIFY(!passes("6", "000001 平安银行"));
+    QVERIFY(!passes("银", "000002 万科A"));
+    QVERIFY(!passes("zs q", "600036 招商银行")); // every term
+    QVERIFY(passes("zs", "600036 招商银行"));
+    QVERIFY(passes("SH600036", "600036 招商银行")); // the code written with its market
+    QVERIFY(passes("600036\n000001", "000002 万科A")); // lists are matched whole
 }
 
 void SearchQueryTest::foldingKeepsPositions()
@@ -422,6 +440,8 @@ void SearchQueryTest::narrowingKeepsEveryMatch()
             const SearchQuery wider(full.left(length - 1));
             const SearchQuery query(full.left(length));
             for (const FoldedRow &r : folded) {
+                if (query.match(r.row()))
+                    QVERIFY(query.mayMatch(SearchQuery::rowSignature(r.row().text)));
                 if (!(r.group ? query.narrowsGroups(wider) : query.narrows(wider)) || !query.match(r.row()))
                     continue;
                 QVERIFY2(wider.match(r.row()),

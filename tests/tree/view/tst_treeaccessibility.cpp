@@ -330,9 +330,18 @@ void TreeAccessibilityTest::rowsDuringASearchKeepTheirKind()
     QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Description), u("品种类别"));
     QCOMPARE(table->cellAt(2, 0)->text(QAccessible::Description), u("品种"));
     table->cellAt(2, 0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QCOMPARE(checkWord(table->cellAt(0, 0)->state()), u("mixed"));
+    // A group's box during a search tells of the rows shown under it: here
+    // the one just checked (the market itself is partly checked).
+    QCOMPARE(checkWord(table->cellAt(0, 0)->state()), u("checked"));
+    QCOMPARE(find(m_model, {u("上海")})->checkState(), Qt::PartiallyChecked);
+    // The row checked, the search's current row, is what the user picked:
+    // it stays current, shown in the tree, when the search ends.
     m_tree->setSearchText(QString());
-    QCOMPARE(TestSupport::accessibleNames(tree, QAccessible::TreeItem), topLevelTexts(m_model));
+    const QStringList rows = TestSupport::accessibleNames(tree, QAccessible::TreeItem);
+    QCOMPARE(rows,
+             (QStringList{u("香港"), u("港期所"), u("上期所"), u("上海"), u("股票"), u("600000 浦发银行"),
+                          u("600036 招商银行"), u("基金，债券，回购，权证，ETF"), u("指数"), u("深圳")}));
+    QCOMPARE(m_tree->currentItem(), find(m_model, {u("上海"), u("股票"), u("600000 浦发银行")}));
 }
 
 void TreeAccessibilityTest::stateChangesAreAnnounced()
