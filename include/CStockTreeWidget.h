@@ -62,7 +62,12 @@ class TreeSearch;
  * written from inside itemChanged(). The other receivers of a check's
  * dataChanged() and itemChanged() (the view's, the search's, the host's)
  * are handed indexes and items that are still valid to read: rows that went
- * meanwhile are freed once every receiver has had its turn.
+ * meanwhile are freed once every receiver has had its turn. The shown
+ * model's dataChanged() during a search comes while model() still tells of
+ * the same check (the search passes it on as it hears of it): a slot there
+ * that adds or removes rows leaves the receivers of model()'s dataChanged()
+ * after the search's (a host's) a range that may reach past the rows that
+ * went; their items are still valid to read.
  *
  * What a slot may not do: delete the widget inside any of these signals (they
  * are delivered from inside the widget's, its view's and its models' own

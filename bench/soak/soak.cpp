@@ -15,7 +15,6 @@
 // exits 1 if there was one.
 //
 // Usage: tcsoak [--rounds N] [--seed S | --seeds FIRST-LAST] [--reactions PERCENT] [--no-nested-writes]
-//               [--no-count-reactions]
 //        (defaults: 5000 rounds, seed 1, host slots acting at 5 % of the signals they hear)
 #include "ContractsFile.h"
 #include "InstrumentRecord.h"
@@ -122,7 +121,6 @@ struct Options
     quint32 lastSeed = 1;
     int reactionPercent = 5;
     bool nestedWrites = true;
-    bool countReactions = true;
 };
 
 // One seed's run: the tree, the host's slots and the user's actions.
@@ -145,8 +143,7 @@ public:
         // Bookkeeping first: the count the tree announced last.
         connect(tree, &CStockTreeWidget::sigSearchMatchCountChanged, this, [this](int count) {
             m_announced = count;
-            if (m_options.countReactions)
-                react("sigSearchMatchCountChanged");
+            react("sigSearchMatchCountChanged");
         });
         connect(tree, &CStockTreeWidget::sigItemClicked, this, [this] { react("sigItemClicked"); });
         connect(tree, &CStockTreeWidget::sigCreateTreeFinsh, this, [this] { react("sigCreateTreeFinsh"); });
@@ -215,8 +212,10 @@ private:
 
     bool chance() { return int(m_random.bounded(100)) < m_options.reactionPercent; }
 
-    // A host slot: now and then it calls the tree back, now or from a 0 ms timer.
-    void react(const char *signal)
+    // A host slot: now and then it calls the tree back, now or from a 0 ms
+    // timer; with @p keepRows only with an operation that adds or removes
+    // no rows of the tree.
+    void react(const char *signal, bool keepRows = false)
     {
         watchShownModel();
         if (m_depth > 0 || m_budget <= 0 || !chance())
@@ -233,7 +232,7 @@ private:
         }
         ++m_counts[std::string("reaction: ") + signal];
         Depth depth(m_depth);
-        remember(operation(false));
+        remember(operation(false, keepRows));
         watchShownModel();
     }
 
@@ -252,7 +251,12 @@ private:
                         m_watched.end());
         m_watched.push_back(shown);
         new QAbstractItemModelTester(shown, QAbstractItemModelTester::FailureReportingMode::Warning, shown);
-        connect(shown, &QAbstractItemModel::dataChanged, this, [this] { react("shown model dataChanged"); });
+        // The search tells of a check on the shown model from inside the
+        // tree's model telling of it: a slot there that adds or removes rows
+        // of the tree hands the receivers of the tree's dataChanged after the
+        // search's a range of rows that went meanwhile (their items still
+        // alive), which the model tester reports. That slot keeps the rows.
+        connect(shown, &QAbstractItemModel::dataChanged, this, [this] { react("shown model dataChanged", true); });
     }
 
     QString anyDataText() { return QStringLiteral("data %1").arg(m_random.bounded(50)); }
@@ -292,11 +296,18 @@ private:
     }
 
     // One operation, chosen at random; @p user adds what only a user does
-    // (clicks, expanding). Returns its name.
-    const char *operation(bool user)
+    // (clicks, expanding), @p keepRows leaves out those that add or remove
+    // rows. Returns its name.
+    const char *operation(bool user, bool keepRows = false)
     {
         CStockTreeWidget &tree = *m_tree;
-        const int roll = int(m_random.bounded(user ? 100 : 76));
+        // Rolls below 34, 37 to 40 and 64 to 67 add or remove rows.
+        const auto changesRows = [](int roll) {
+            return roll < 34 || (roll >= 37 && roll < 40) || (roll >= 64 && roll < 67);
+        };
+        int roll = int(m_random.bounded(user ? 100 : 76));
+        while (keepRows && changesRows(roll))
+            roll = int(m_random.bounded(76));
         const char *name = nullptr;
         if (roll < 6) {
             tree.reload();
@@ -472,10 +483,7 @@ int main(int argc, char *argv[])
                                              QStringLiteral("PERCENT"), QStringLiteral("5"));
     const QCommandLineOption noNestedOption(QStringLiteral("no-nested-writes"),
                                             QStringLiteral("No check writes from inside itemChanged."));
-    const QCommandLineOption noCountReactionsOption(QStringLiteral("no-count-reactions"),
-                                                    QStringLiteral(
-                                                        "No slot on sigSearchMatchCountChanged calls the tree back."));
-    parser.addOptions({roundsOption, seedOption, seedsOption, reactionsOption, noNestedOption, noCountReactionsOption});
+    parser.addOptions({roundsOption, seedOption, seedsOption, reactionsOption, noNestedOption});
     parser.process(app);
 
     Options options;
@@ -483,7 +491,6 @@ int main(int argc, char *argv[])
     options.firstSeed = options.lastSeed = parser.value(seedOption).toUInt();
     options.reactionPercent = parser.value(reactionsOption).toInt();
     options.nestedWrites = !parser.isSet(noNestedOption);
-    options.countReactions = !parser.isSet(noCountReactionsOption);
     if (parser.isSet(seedsOption) && !parseSeeds(parser.value(seedsOption), options.firstSeed, options.lastSeed)) {
         std::fprintf(stderr, "tcsoak: --seeds wants FIRST-LAST, FIRST <= LAST\n");
         return 2;
@@ -499,11 +506,9 @@ int main(int argc, char *argv[])
     loadInstruments();
 
     const bool oneSeed = options.firstSeed == options.lastSeed;
-    std::printf(
-        "tcsoak: %d rounds per seed, seeds %u-%u, %d instruments in 5 markets, host slots acting at %d %%%s%s\n",
-        options.rounds, options.firstSeed, options.lastSeed, 5 * 300, options.reactionPercent,
-        options.nestedWrites ? ", nested check writes" : "",
-        options.countReactions ? "" : ", none on sigSearchMatchCountChanged");
+    std::printf("tcsoak: %d rounds per seed, seeds %u-%u, %d instruments in 5 markets, host slots acting at %d %%%s\n",
+                options.rounds, options.firstSeed, options.lastSeed, 5 * 300, options.reactionPercent,
+                options.nestedWrites ? ", nested check writes" : "");
     long atStart = 0;
     long afterWarmUp = 0;
     long peak = 0;

@@ -8,6 +8,7 @@
 // the soak (bench/soak). Reaches the module's internal classes (the model's
 // groups, the search's matcher): for programs linked with tcwidgets_core.
 
+#include <CMarketNameConfig.h>
 #include <CStockTreeWidget.h>
 
 #include "model/StockTreeModel.h"
@@ -17,6 +18,8 @@
 #include <QtCore/QStringList>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QTreeView>
+
+#include <string>
 
 namespace TreeInvariants {
 
@@ -52,25 +55,89 @@ inline void checkAggregates(const QStandardItem *parent, const QString &path, QS
     }
 }
 
+/** Every row below @p item, as paths. */
+inline void collectRows(const QStandardItem *item, const QString &path, QSet<QString> &paths)
+{
+    for (int r = 0; r < item->rowCount(); ++r) {
+        const QString below = pathOf(path, item->child(r)->text());
+        paths.insert(below);
+        collectRows(item->child(r), below, paths);
+    }
+}
+
+/** The tree's key of a market row showing @p name: the key the host's name table gives that name. */
+inline QString marketKeyOfName(const QString &name)
+{
+    if (const CMarketNameConfig *names = getMarketNameConfig()) {
+        const QMap<QString, QString> &table = names->getDataMap();
+        for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
+            if (it.value() == name)
+                return it.key();
+        }
+    }
+    return QString();
+}
+
+/**
+ * The market a row gives the rows below it, or an empty string: a market's
+ * key, an added instrument's market (the end of its instrument key), a
+ * section's name (its contracts' market).
+ */
+inline QString marketKeyOf(TC::CStockTreeWidget &tree, const TC::StockTreeModel &model, const QStandardItem *item)
+{
+    switch (model.kindOf(item)) {
+    case TC::NodeKind::Market: return marketKeyOfName(item->text());
+    case TC::NodeKind::AddedInstrument: {
+        const QString key = tree.instrumentKey(item);
+        const int dot = key.lastIndexOf(QLatin1Char('.'));
+        return dot < 0 ? QString() : key.mid(dot + 1);
+    }
+    case TC::NodeKind::Section: return item->text();
+    default: return QString();
+    }
+}
+
 /**
  * The search's rules, row by row: which rows of @p model a search for
- * @p query may show (a match, everything below a match, and the ancestors
- * of those), as paths, and how many of them it counts (the instrument rows
- * among the rows that match or lie under a match).
+ * @p query may show, as paths, and how many it counts. A row matches by
+ * itself as the matcher says of its text, its name and the market it is
+ * under; the count is the instrument rows (no market, category or section)
+ * that do. Shown may be every row that matches, its ancestors, and, below a
+ * match with no match under it, its own rows as the tree has them.
+ * Returns whether anything at or below @p item matches.
  */
-inline bool expectShown(const TC::SearchQuery &query, const TC::StockTreeModel &model, const QStandardItem *item,
-                        const QString &parentPath, bool underMatch, QSet<QString> &shown, int &count)
+inline bool expectShown(TC::CStockTreeWidget &tree, const TC::SearchQuery &query, const TC::StockTreeModel &model,
+                        const QStandardItem *item, const QString &parentPath, const QString &parentMarket,
+                        QSet<QString> &allowed, int &count)
 {
     const QString path = pathOf(parentPath, item->text());
-    const bool itself = underMatch || query.matchesText(item->text());
-    bool below = false;
-    for (int r = 0; r < item->rowCount(); ++r)
-        below = expectShown(query, model, item->child(r), path, itself, shown, count) || below;
-    if (!itself && !below)
-        return false;
-    shown.insert(path);
-    if (itself && !item->hasChildren() && !model.isGroup(item))
+    const bool group = model.isGroup(item);
+    QString market = parentMarket;
+    if (!item->parent() || group) {
+        const QString key = marketKeyOf(tree, model, item);
+        if (!key.isEmpty())
+            market = key;
+    }
+    std::u16string folded;
+    TC::appendFolded(item->text(), folded);
+    const TC::SearchRow row{folded, TC::SearchQuery::nameStart(item->text()),
+                            std::u16string_view(reinterpret_cast<const char16_t *>(market.utf16()),
+                                                size_t(market.size())),
+                            group};
+    const bool itself = bool(query.match(row));
+    if (itself && !group)
         ++count;
+    QSet<QString> below;
+    bool matchBelow = false;
+    for (int r = 0; r < item->rowCount(); ++r)
+        matchBelow = expectShown(tree, query, model, item->child(r), path, market, below, count) || matchBelow;
+    if (!itself && !matchBelow)
+        return false;
+    allowed.insert(path);
+    if (matchBelow)
+        allowed.unite(below);
+    else
+        collectRows(item, path, allowed); // its own rows, a click away
     return true;
 }
 
@@ -124,7 +191,7 @@ inline QStringList violations(TC::CStockTreeWidget &tree, int announced)
         QSet<QString> expected;
         int count = 0;
         for (int r = 0; r < model->rowCount(); ++r)
-            expectShown(query, *model, model->item(r), QString(), false, expected, count);
+            expectShown(tree, query, *model, model->item(r), QString(), QString(), expected, count);
         QSet<QString> shown;
         if (view->model() != model)
             collectShown(view->model(), QModelIndex(), QString(), shown);

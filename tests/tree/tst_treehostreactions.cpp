@@ -497,21 +497,6 @@ void TreeHostReactionsTest::operationFromASignal()
 {
     QFETCH(Hook, hook);
     QFETCH(Operation, operation);
-    // Known fault: the search announces its count from inside the model's
-    // removal of rows (rowsAboutToBeRemoved), where a slot that changes the
-    // rows breaks the removal under way (a wrong row count, then freed
-    // memory read). Skipped, not expected to fail: it crashes. With
-    // TC_RUN_KNOWN_FAULTS set in the environment they run too.
-    const std::vector<Operation> changeRowsInARemoval{Operation::Reload,
-                                                      Operation::Clear,
-                                                      Operation::AddData,
-                                                      Operation::SetCustomMarkets,
-                                                      Operation::AddItemFutContracts,
-                                                      Operation::SetFilterIdAndReload,
-                                                      Operation::SetShowInstruments};
-    if (qEnvironmentVariableIsEmpty("TC_RUN_KNOWN_FAULTS") && hook == Hook::MatchCountChanged
-        && std::find(changeRowsInARemoval.begin(), changeRowsInARemoval.end(), operation) != changeRowsInARemoval.end())
-        QSKIP("the search's count is announced while rows are being removed");
 
     ReactingHost host(hook, operation);
     CStockTreeWidget &tree = host.tree();
