@@ -41,13 +41,42 @@ class TreeSearch;
  *
  * GUI thread only.
  *
- * The host may call any operation from inside the tree's own signals (the
- * model's itemChanged, sigItemClicked, sigCreateTreeFinsh), also one that
- * rebuilds or empties the tree: the change being announced stops at rows
- * that are gone, and the tree is what the call made it. What the host may not
- * do there is delete the widget itself: the signal is delivered from inside
- * the widget's and its view's own functions, which go on using them when it
- * returns, so by Qt's rules such an object is deleted with deleteLater().
+ * Calling the tree back from its signals. A slot of the host may call any
+ * operation of this widget, also one that rebuilds or empties the tree
+ * (reload(), clear(), setCustomMarkets(), setShowInstruments()), and may
+ * check rows through model() or the view's model (setCheckState(),
+ * setData() of the check state, as a click does) and expand rows or move
+ * the current row of view(), from inside any of these signals and from a
+ * timer they start:
+ *
+ * - this widget's sigCreateTreeFinsh(), sigItemClicked(),
+ *   sigSearchMatchCountChanged(), sigSearchTextChanged() and
+ *   sigCodesNotFound();
+ * - model()'s itemChanged(), dataChanged() and rowsRemoved();
+ * - dataChanged() of the model the view shows (during a search, the
+ *   search's own).
+ *
+ * The change being told goes on with the rows that are still there and
+ * stops at rows that are gone; every parent is the aggregate of its rows
+ * again when the call that began the change returns, also after a check
+ * written from inside itemChanged(). The other receivers of a check's
+ * dataChanged() and itemChanged() (the view's, the search's, the host's)
+ * are handed indexes and items that are still valid to read: rows that went
+ * meanwhile are freed once every receiver has had its turn. The shown
+ * model's dataChanged() during a search comes while model() still tells of
+ * the same check (the search passes it on as it hears of it): a slot there
+ * that adds or removes rows leaves the receivers of model()'s dataChanged()
+ * after the search's (a host's) a range that may reach past the rows that
+ * went; their items are still valid to read.
+ *
+ * What a slot may not do: delete the widget inside any of these signals (they
+ * are delivered from inside the widget's, its view's and its models' own
+ * functions, which go on using them when the slot returns; deleteLater() is
+ * the way); change the tree from model()'s other signals (the rows' and the
+ * reset's "about to" signals, where Qt lets no receiver change a model, and
+ * rowsInserted(), modelReset() and layoutChanged(), which a build or an
+ * added row sends while it is still at work); or insert or remove rows of
+ * model() itself rather than through this widget.
  */
 class TCWIDGETS_EXPORT CStockTreeWidget : public CBaseWidget
 {
@@ -148,7 +177,12 @@ public:
     /** Replaces the tree by one checkable row per market code. Emits nothing. */
     void setCustomMarkets(const QStringList &markets);
 
-    /** Shows the expired-contracts node, read from the file now and at every later build. */
+    /**
+     * Shows the expired-contracts node, read from the file now and at every
+     * later build: its sections and their contracts in the file's order, at
+     * most 200,000 rows below the node (sections and contracts together);
+     * what the file lists beyond them is left out.
+     */
     void addItemFutContracts();
     /** Whether an expired contract is checked. */
     bool reqHistoryFutContracts();

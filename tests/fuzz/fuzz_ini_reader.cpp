@@ -3,7 +3,8 @@
 // Fuzzes the host's INI reader with arbitrary bytes as the content of the
 // expired-contracts file, and the tree's splitting of each section's
 // "stocklist" value into contract codes, the way addItemFutContracts() uses
-// both. The codes are checked against the rule stated independently below;
+// both (also read from the value's bytes and cut after a few codes, as the
+// tree does at its limit). The codes are checked against the rule stated independently below;
 // the reader's answer against what any reading of a file must satisfy.
 #include <Configuration.h>
 #include "parts/HistoryContractCodes.h"
@@ -90,7 +91,15 @@ void checkCodes(const std::string &value)
 {
     const QString text = sToQs(value);
     const QStringList codes = TC::HistoryContracts::contractCodes(text);
-    require(codes == expectedCodes(text), "the codes follow the stocklist rule");
+    const QStringList expected = expectedCodes(text);
+    require(codes == expected, "the codes follow the stocklist rule");
+    // Read from the bytes and cut, as the tree reads a value up to its limit:
+    // the same codes, item by item, as from the whole value converted at once.
+    for (const int maximum : {0, 1, 2, 7, int(expected.size()) - 1, int(expected.size()), int(expected.size()) + 1}) {
+        if (maximum >= 0)
+            require(TC::HistoryContracts::contractCodes(value, maximum) == expected.mid(0, maximum),
+                    "the first codes of the bytes are those of the text");
+    }
 }
 
 } // namespace

@@ -51,6 +51,38 @@ QStandardItem *lastRow(QStandardItemModel *model)
     return model->item(model->rowCount() - 1);
 }
 
+// "[name]\nstocklist=<prefix>0,<prefix>1,..." with @p codes codes, each item
+// written as @p separator says ("%1," for plain codes).
+QByteArray section(const QByteArray &name, int codes, const char *prefix = "c", const char *separator = ",")
+{
+    QByteArray text = "[" + name + "]\nstocklist=";
+    text.reserve(text.size() + codes * 10);
+    for (int i = 0; i < codes; ++i)
+        text.append(prefix).append(QByteArray::number(i)).append(separator);
+    return text + '\n';
+}
+
+// The shown node as "sections/contracts, last: <text of the last row below it>".
+QString describeCut(const QStandardItem *root)
+{
+    int contracts = 0;
+    QString last;
+    for (int s = 0; s < root->rowCount(); ++s) {
+        const QStandardItem *section = root->child(s);
+        contracts += section->rowCount();
+        last = section->rowCount() ? section->child(section->rowCount() - 1)->text() : section->text();
+    }
+    return QStringLiteral("%1/%2, last: %3").arg(root->rowCount()).arg(contracts).arg(last);
+}
+
+// The warning the host's reader gives for a file past the node's limit.
+void expectCutWarning(const QString &what)
+{
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Configuration: .*/config/HistoryContracts\\.ini: ")
+                                            + QRegularExpression::escape(what) + QLatin1Char('$')));
+}
+
 using Markets = std::vector<std::string>;
 using Lists = std::vector<CMarketDataStore::InstrumentList>;
 
@@ -73,6 +105,9 @@ private slots:
     void damagedContractFilesShowWhatIsReadable_data();
     void damagedContractFilesShowWhatIsReadable();
     void hundredMegabyteContractsFileLosesNothing();
+    void contractsPastTheNodesLimitAreLeftOutWithAWarning_data();
+    void contractsPastTheNodesLimitAreLeftOutWithAWarning();
+    void tenMillionContractsAreCutWithAWarning();
     void millionKeysCheckWhatTheyNameAndAddTheRest();
 };
 
@@ -282,6 +317,117 @@ void TreeBadInputTest::hundredMegabyteContractsFileLosesNothing()
     QCOMPARE(param.stockLists.at(0).front(), std::string("c0"));
     QCOMPARE(param.stockLists.at(0).back(), std::string("c99999"));
     QCOMPARE(param.stockLists.at(1), Markets{"801010"});
+}
+
+void TreeBadInputTest::contractsPastTheNodesLimitAreLeftOutWithAWarning_data()
+{
+    // The node holds 200,000 rows below it, sections and contracts together,
+    // in the file's order.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("one section up to the limit") << section("a", 199999) << u("1/199999, last: c199998") << QString();
+    QTest::newRow("one contract past it")
+        << section("a", 200000) << u("1/199999, last: c199998")
+        << u("1 sections and 200000 contracts, more than the 200000 rows an instrument tree shows: "
+             "1 contracts and 0 sections left out, from section [a] on");
+    QTest::newRow("the sections after a full one")
+        << section("a", 199998) + section("b", 5) + section("c", 2) << u("2/199998, last: B")
+        << u("3 sections and 200005 contracts, more than the 200000 rows an instrument tree shows: "
+             "7 contracts and 1 sections left out, from section [b] on");
+    QByteArray empties;
+    for (int i = 0; i < 200001; ++i)
+        empties += "[s" + QByteArray::number(i) + "]\n";
+    QTest::newRow("empty sections are rows too")
+        << empties << u("200000/0, last: S199999")
+        << u("200001 sections and 0 contracts, more than the 200000 rows an instrument tree shows: "
+             "0 contracts and 1 sections left out, from section [s200000] on");
+    // Blank items (ASCII and U+3000) make no row, and count for nothing.
+    QTest::newRow("blank items are no rows")
+        << section("a", 199999, "c", ", ,\t,\xe3\x80\x80,") << u("1/199999, last: c199998") << QString();
+    QTest::newRow("codes with a blank inside")
+        << section("a", 200000,
+                   "\xe3\x80\x80"
+                   "c ")
+        << u("1/199999, last: c199998")
+        << u("1 sections and 200000 contracts, more than the 200000 rows an instrument tree shows: "
+             "1 contracts and 0 sections left out, from section [a] on");
+}
+
+void TreeBadInputTest::contractsPastTheNodesLimitAreLeftOutWithAWarning()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, warning);
+    ContractsFile file;
+    QVERIFY(file.write(content));
+    CStockTreeWidget tree;
+    if (!warning.isEmpty())
+        expectCutWarning(warning);
+    tree.addItemFutContracts();
+    QTEST(describeCut(lastRow(model(tree))), "shown");
+
+    // Every row that is shown works: checked by the whole node, in the request.
+    tree.checkAll();
+    RPCHistoryDataParamD param;
+    tree.fillHistroyFutContractsParam(param);
+    size_t requested = 0;
+    for (const auto &codes : param.stockLists)
+        requested += codes.size();
+    QCOMPARE(QString::number(requested),
+             describeCut(lastRow(model(tree))).section(QLatin1Char('/'), 1).section(QLatin1Char(','), 0, 0));
+}
+
+void TreeBadInputTest::tenMillionContractsAreCutWithAWarning()
+{
+    // One section of ten million short codes, 89 MB: the node takes what it
+    // holds and leaves the rest of the value unread.
+    ContractsFile file;
+    {
+        QFile out(file.path());
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[shfe]\nstocklist=cu1,cu2\n[many]\nstocklist=");
+        QByteArray chunk;
+        for (int i = 0; i < 10000000; ++i) {
+            chunk.append('c').append(QByteArray::number(i)).append(',');
+            if (chunk.size() > (1 << 20)) {
+                out.write(chunk);
+                chunk.clear();
+            }
+        }
+        out.write(chunk + "\n[sw]\nstocklist=801010\n");
+        QVERIFY(out.size() > 88 * 1000 * 1000);
+    }
+
+    CStockTreeWidget tree;
+    QAbstractItemModelTester tester(model(tree), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const int markets = model(tree)->rowCount();
+    expectCutWarning(u("3 sections and 10000003 contracts, more than the 200000 rows an instrument tree shows: "
+                       "9800005 contracts and 1 sections left out, from section [many] on"));
+    tree.addItemFutContracts();
+    QCOMPARE(model(tree)->rowCount(), markets + 1);
+    QStandardItem *root = lastRow(model(tree));
+    QCOMPARE(root->text(), u(kRootText));
+    QCOMPARE(describeCut(root), u("2/199998, last: c199995"));
+    QCOMPARE(root->child(0)->rowCount(), 2);
+    QCOMPARE(root->child(1)->child(0)->text(), QStringLiteral("c0"));
+
+    // The tree goes on working with what it holds: a click on the long
+    // section checks it all, and the request names every shown contract.
+    showForClicks(tree);
+    clickCheckBox(view(tree), root->child(1));
+    QCOMPARE(root->child(1)->checkState(), Qt::Checked);
+    QCOMPARE(root->checkState(), Qt::PartiallyChecked);
+    RPCHistoryDataParamD param;
+    tree.fillHistroyFutContractsParam(param);
+    QCOMPARE(param.markets, Markets{"MANY"});
+    QCOMPARE(param.stockLists.at(0).size(), size_t(199996));
+    QCOMPARE(param.stockLists.at(0).back(), std::string("c199995"));
+
+    // A build reads the file again, and cuts it again.
+    expectCutWarning(u("3 sections and 10000003 contracts, more than the 200000 rows an instrument tree shows: "
+                       "9800005 contracts and 1 sections left out, from section [many] on"));
+    tree.reload();
+    QCOMPARE(describeCut(lastRow(model(tree))), u("2/199998, last: c199995"));
 }
 
 void TreeBadInputTest::millionKeysCheckWhatTheyNameAndAddTheRest()

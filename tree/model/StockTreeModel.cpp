@@ -29,6 +29,14 @@ StockTreeModel::StockTreeModel(QObject *parent)
     disconnect(this, &QAbstractItemModel::dataChanged, this, nullptr);
     connect(this, &QAbstractItemModel::dataChanged, this, &StockTreeModel::relayItemChanged);
 
+    // Every change of the rows, for removeTopLevelRows() to see one it did not make.
+    const auto countRowChange = [this] { ++m_rowChanges; };
+    connect(this, &QAbstractItemModel::rowsInserted, this, countRowChange);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, countRowChange);
+    connect(this, &QAbstractItemModel::rowsMoved, this, countRowChange);
+    connect(this, &QAbstractItemModel::modelReset, this, countRowChange);
+    connect(this, &QAbstractItemModel::layoutChanged, this, countRowChange);
+
     // The engine's counts and the recorded kinds follow the rows.
     connect(this, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &parent) { m_checks.forgetRowsOf(itemFromIndex(parent)); });
@@ -50,6 +58,31 @@ StockTreeModel::StockTreeModel(QObject *parent)
     });
 }
 
+// A change being told: rows that go meanwhile are freed at the end of the
+// outermost one.
+class StockTreeModel::Telling
+{
+public:
+    explicit Telling(StockTreeModel &model)
+        : m_model(model)
+    {
+        ++m_model.m_telling;
+    }
+    ~Telling()
+    {
+        if (--m_model.m_telling > 0 || m_model.m_goneWhileTelling.empty())
+            return;
+        std::vector<QStandardItem *> gone;
+        gone.swap(m_model.m_goneWhileTelling);
+        qDeleteAll(gone);
+    }
+    Telling(const Telling &) = delete;
+    Telling &operator=(const Telling &) = delete;
+
+private:
+    StockTreeModel &m_model;
+};
+
 StockTreeModel::~StockTreeModel()
 {
     // The base frees the items after this; the engine must hold no pointer to them then.
@@ -57,6 +90,12 @@ StockTreeModel::~StockTreeModel()
     m_kinds.clear();
     m_fixedTexts.clear();
     takeApartDeepRows();
+    qDeleteAll(m_goneWhileTelling);
+}
+
+void StockTreeModel::keepUntilTold(const QList<QStandardItem *> &cells)
+{
+    m_goneWhileTelling.insert(m_goneWhileTelling.end(), cells.begin(), cells.end());
 }
 
 // --- nodes -------------------------------------------------------------------
@@ -173,7 +212,19 @@ void StockTreeModel::forgetKindsOfRows(const QModelIndex &parent, int first, int
 void StockTreeModel::clearRows()
 {
     takeApartDeepRows();
-    clear();
+    if (m_telling == 0) {
+        clear();
+        return;
+    }
+    // The views hear of a reset, as from clear(); the rows are only taken out.
+    beginResetModel();
+    {
+        const QSignalBlocker quiet(this);
+        for (int row = rowCount() - 1; row >= 0; --row)
+            keepUntilTold(takeRow(row));
+        setColumnCount(0);
+    }
+    endResetModel();
 }
 
 void StockTreeModel::takeApartDeepRows()
@@ -215,13 +266,48 @@ void StockTreeModel::removeTopLevelRows(const QList<CSuppleDialogTreeItem *> &ro
     // One row at a time, from the last up: removing a row moves every row
     // behind it, so in any other order clearing n rows costs n * n moves.
     // From the bottom up, no row that is still to go has moved, and the row
-    // numbers taken before the first removal stay right.
-    std::vector<int> positions;
-    positions.reserve(size_t(rows.size()));
-    for (CSuppleDialogTreeItem *item : rows)
-        positions.push_back(item->row());
-    std::sort(positions.begin(), positions.end(), std::greater<int>());
-    for (int row : positions)
+    // numbers taken before the first removal stay right, unless a receiver
+    // of a removal changed the rows meanwhile: then the rows still to go are
+    // looked up again. They are still alive then (the caller has forgotten
+    // them, so only emptying the model frees them, and then nothing is left
+    // to do), so no new row can stand at an address of theirs.
+    std::vector<std::pair<int, const QStandardItem *>> going;
+    going.reserve(size_t(rows.size()));
+    for (CSuppleDialogTreeItem *item : rows) {
+        if (item->model() == this && !item->parent())
+            going.emplace_back(item->row(), item);
+    }
+    const auto lastFirst = [](const auto &a, const auto &b) { return a.first > b.first; };
+    std::sort(going.begin(), going.end(), lastFirst);
+    const unsigned resets = m_resets;
+    for (size_t next = 0; next < going.size(); ++next) {
+        const unsigned before = m_rowChanges;
+        if (item(going[next].first) == going[next].second)
+            removeTopLevelRow(going[next].first);
+        if (m_resets != resets)
+            return;
+        if (m_rowChanges == before + 1 || next + 1 == going.size())
+            continue;
+        std::unordered_map<const QStandardItem *, int> rowOf;
+        for (int row = 0; row < rowCount(); ++row)
+            rowOf.emplace(item(row), row);
+        std::vector<std::pair<int, const QStandardItem *>> left;
+        for (size_t later = next + 1; later < going.size(); ++later) {
+            const auto found = rowOf.find(going[later].second);
+            if (found != rowOf.end())
+                left.emplace_back(found->second, found->first);
+        }
+        std::sort(left.begin(), left.end(), lastFirst);
+        going.erase(going.begin() + std::ptrdiff_t(next) + 1, going.end());
+        going.insert(going.end(), left.begin(), left.end());
+    }
+}
+
+void StockTreeModel::removeTopLevelRow(int row)
+{
+    if (m_telling > 0)
+        keepUntilTold(takeRow(row));
+    else
         removeRow(row, QModelIndex());
 }
 
@@ -289,6 +375,7 @@ void StockTreeModel::writeNodeData(CSuppleDialogTreeItem *node, const QVariant &
         node->QStandardItem::setData(value, role);
         return;
     }
+    const Telling telling(*this);
     const QPersistentModelIndex where(node->index());
     NodeWrite write;
     NodeWrite *outer = m_nodeWrite;
@@ -309,12 +396,19 @@ void StockTreeModel::writeNodeData(CSuppleDialogTreeItem *node, const QVariant &
 
 void StockTreeModel::announceCheckStates(const QModelIndex &first, const QModelIndex &last, std::size_t runs)
 {
+    const Telling telling(*this);
     const std::size_t outerRuns = m_announcedRuns;
     m_announcedRuns = runs;
     m_announcementToSkip = true;
     Q_EMIT dataChanged(first, last, {Qt::CheckStateRole});
     m_announcementToSkip = false;
     m_announcedRuns = outerRuns;
+}
+
+void StockTreeModel::emitHandledItemChanged(QStandardItem *item)
+{
+    const Telling telling(*this);
+    Q_EMIT itemChanged(item);
 }
 
 bool StockTreeModel::hasItemChangedReceivers() const
@@ -339,6 +433,7 @@ void StockTreeModel::relayItemChanged(const QModelIndex &topLeft, const QModelIn
     }
     if (!topLeft.isValid())
         return;
+    const Telling telling(*this);
     const bool topLevel = !topLeft.parent().isValid();
     const QPersistentModelIndex parent(topLeft.parent());
     const unsigned resets = m_resets;

@@ -13,6 +13,7 @@
 #include <QtGui/QStandardItemModel>
 
 #include <unordered_map>
+#include <vector>
 
 namespace TC {
 
@@ -41,7 +42,11 @@ class CSuppleDialogTreeItem;
  * of a freed item: before anything is told of a row, the row is looked up
  * again. QStandardItemModel's own translation of dataChanged into itemChanged
  * is replaced by one that does the same for changes that no node reports
- * itself (items of other kinds, setItemData).
+ * itself (items of other kinds, setItemData). Rows that go while a change is
+ * being told (a receiver rebuilds, empties or trims the tree) are taken out
+ * of the model at once, as the views hear, and freed once the change has
+ * been told to every receiver: the receivers after the one that removed them
+ * may still hold their indexes or items.
  */
 class StockTreeModel : public QStandardItemModel, private CheckStateHost
 {
@@ -97,8 +102,12 @@ public:
     void appendTopLevelRows(const QList<QStandardItem *> &leaves);
     /** Removes @p rows, top-level rows of this model, at a cost linear in their number. */
     void removeTopLevelRows(const QList<CSuppleDialogTreeItem *> &rows);
+    /** Removes the top-level row @p row. */
+    void removeTopLevelRow(int row);
     /** QStandardItemModel::clear(), at a cost linear in the rows whatever their depth. */
     void clearRows();
+    /** How many times the model was reset (emptied) so far. */
+    unsigned resetCount() const override { return m_resets; }
 
     // --- check states ----------------------------------------------------------
 
@@ -145,10 +154,11 @@ private:
     QStandardItemModel &checkedModel() override { return *this; }
     void announceCheckStates(const QModelIndex &first, const QModelIndex &last, std::size_t runs) override;
     bool hasItemChangedReceivers() const override;
-    void emitHandledItemChanged(QStandardItem *item) override { Q_EMIT itemChanged(item); }
-    unsigned resetCount() const override { return m_resets; }
+    void emitHandledItemChanged(QStandardItem *item) override;
 
+    class Telling;
     void takeApartDeepRows();
+    void keepUntilTold(const QList<QStandardItem *> &cells);
     void relayItemChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void forgetKindsOfRows(const QModelIndex &parent, int first, int last);
 
@@ -184,6 +194,13 @@ private:
     bool m_announcementToSkip = false;
     std::size_t m_announcedRuns = 0;
     unsigned m_resets = 0;
+    // Rows inserted, removed or moved, resets and layout changes so far.
+    unsigned m_rowChanges = 0;
+    // How many changes are being told (their dataChanged and itemChanged
+    // delivered), one inside another; rows that go meanwhile are taken out
+    // and kept here until the outermost one has been told to every receiver.
+    int m_telling = 0;
+    std::vector<QStandardItem *> m_goneWhileTelling;
 };
 
 } // namespace TC

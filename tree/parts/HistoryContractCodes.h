@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <string>
+
 namespace TC {
 namespace HistoryContracts {
 
@@ -16,6 +18,15 @@ namespace HistoryContracts {
  * twice comes twice.
  */
 QStringList contractCodes(const QString &value);
+
+/**
+ * The first @p maximum codes of a "stocklist" value as the host's reader
+ * hands it over, before sToQs: the same codes as contractCodes(sToQs(value)),
+ * cut after @p maximum. Only as much of the value is converted and looked at
+ * as those codes need, so time and memory follow the codes kept, not the
+ * length of the value.
+ */
+QStringList contractCodes(const std::string &value, int maximum);
 
 } // namespace HistoryContracts
 } // namespace TC

@@ -26,9 +26,11 @@ void StockTreeAddedRows::addInstruments(StockTreeModel &model,
         CSuppleDialogTreeItem *row =
             model.createNode(NodeKind::AddedInstrument,
                              TreeNodes::instrumentText(record->instrumentCode, record->instrumentName), Qt::Checked);
-        model.appendRow(row);
+        // Known before the model tells of it: a host that hears of the new
+        // row (rowsInserted, the search's count) may read back or clear.
         m_instruments.insert(key, row);
         m_instrumentOf.insert(row, {key, sToQs(record->marketCode)});
+        model.appendRow(row);
     }
 }
 
@@ -56,8 +58,8 @@ void StockTreeAddedRows::addData(StockTreeModel &model, const QString &text, boo
         return;
     }
     CSuppleDialogTreeItem *row = model.createNode(NodeKind::AddedData, text, state);
-    model.appendRow(row);
     m_data.insert(text, row);
+    model.appendRow(row);
 }
 
 QList<QString> StockTreeAddedRows::checkedDataTexts() const
@@ -85,22 +87,25 @@ QVector<std::shared_ptr<CInstrumentDetail>> StockTreeAddedRows::checkedInstrumen
     return records;
 }
 
+// The rows are forgotten before they go: a host that hears of their removal
+// (rowsRemoved) may read the added rows back or add new ones meanwhile.
+
 void StockTreeAddedRows::removeInstruments(StockTreeModel *model)
 {
-    if (model) {
-        QList<CSuppleDialogTreeItem *> rows;
-        m_instruments.forEach([&rows](CSuppleDialogTreeItem *row) { rows.append(row); });
-        model->removeTopLevelRows(rows);
-    }
+    QList<CSuppleDialogTreeItem *> rows;
+    m_instruments.forEach([&rows](CSuppleDialogTreeItem *row) { rows.append(row); });
     m_instruments.clear();
     m_instrumentOf.clear();
+    if (model)
+        model->removeTopLevelRows(rows);
 }
 
 void StockTreeAddedRows::removeData(StockTreeModel *model)
 {
-    if (model)
-        model->removeTopLevelRows(m_data.values());
+    const QList<CSuppleDialogTreeItem *> rows = m_data.values();
     m_data.clear();
+    if (model)
+        model->removeTopLevelRows(rows);
 }
 
 void StockTreeAddedRows::forget()

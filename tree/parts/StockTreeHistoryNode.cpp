@@ -12,6 +12,7 @@
 #include <RPCHistoryDataParamD.h>
 #include <StringConvert.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace TC {
@@ -37,37 +38,63 @@ void StockTreeHistoryNode::show(StockTreeModel *model, bool showInstruments)
     // row, so the request and the bulk checks always follow the node the user
     // sees. A node from an earlier call that never reached a model is not
     // shown anywhere and nothing else will free it.
-    const int shownRow = model && m_root && m_root->model() == model ? m_root->row() : -1;
-    if (shownRow < 0)
+    int row = -1;
+    if (model && m_root && m_root->model() == model) {
+        row = m_root->row();
+        const unsigned resets = model->resetCount();
+        m_root = nullptr;
+        model->removeTopLevelRow(row);
+        // A receiver of the removal may have rebuilt, emptied or replaced the
+        // tree meanwhile, which then holds the node it made, or none.
+        if (m_root || model->resetCount() != resets)
+            return;
+        row = std::min(row, model->rowCount());
+    } else {
         discard();
+    }
+    m_root = make(model, showInstruments);
+    if (row >= 0)
+        model->insertRow(row, m_root);
+    else if (model)
+        model->appendRow(m_root);
+}
+
+CSuppleDialogTreeItem *StockTreeHistoryNode::make(StockTreeModel *model, bool showInstruments)
+{
     // Made before it reaches a model when there is none yet: such a node is
     // never shown, and the next build makes it again.
     const auto node = [model](NodeKind kind, const QString &text) {
         return model ? model->createNode(kind, text) : TreeNodes::create(text);
     };
-    m_root = model ? model->createFixedTextNode(NodeKind::ExpiredContracts, StockTreeTexts::kHistoryRoot)
-                   : TreeNodes::create(QString::fromUtf8(StockTreeTexts::kHistoryRoot));
+    CSuppleDialogTreeItem *root = model
+        ? model->createFixedTextNode(NodeKind::ExpiredContracts, StockTreeTexts::kHistoryRoot)
+        : TreeNodes::create(QString::fromUtf8(StockTreeTexts::kHistoryRoot));
 
     const auto reader = std::make_unique<Configuration>(StockTreeTexts::kHistoryContractsFile, true);
     reader->load(std::string());
     const std::vector<std::string> sections = reader->getSections();
+    // Sections and contracts in the file's order, until the node is full;
+    // the rest of the file is not looked at.
+    int rowsLeft = showInstruments ? kMaximumRows : 0;
     for (const std::string &name : sections) {
-        if (!showInstruments)
-            continue;
+        if (rowsLeft == 0)
+            break;
         CSuppleDialogTreeItem *section = node(NodeKind::Section, sToQs(name).toUpper());
+        --rowsLeft;
         const QStringList codes =
-            HistoryContracts::contractCodes(sToQs(reader->read(name, StockTreeTexts::kStockListKey)));
+            HistoryContracts::contractCodes(reader->read(name, StockTreeTexts::kStockListKey), rowsLeft);
+        rowsLeft -= codes.size();
+        // The contracts in one insertion, the child list in the same order.
+        QList<QStandardItem *> rows;
+        rows.reserve(codes.size());
         for (const QString &code : codes)
-            TreeNodes::appendUnder(section, TreeNodes::create(code));
-        TreeNodes::appendUnder(m_root, section);
+            rows.append(TreeNodes::create(code));
+        section->appendRows(rows);
+        for (QStandardItem *contract : qAsConst(rows))
+            section->appendChild(static_cast<CSuppleDialogTreeItem *>(contract));
+        TreeNodes::appendUnder(root, section);
     }
-
-    if (shownRow >= 0) {
-        model->removeRow(shownRow);
-        model->insertRow(shownRow, m_root);
-    } else if (model) {
-        model->appendRow(m_root);
-    }
+    return root;
 }
 
 bool StockTreeHistoryNode::anyContractChecked(bool showInstruments) const

@@ -18,6 +18,13 @@ class StockTreeModel;
 class StockTreeHistoryNode
 {
 public:
+    /**
+     * The most rows the node holds below it, sections and contracts
+     * together, in the file's order: what a tree can show and a build can
+     * wait for. What a file lists beyond them is left out.
+     */
+    static constexpr int kMaximumRows = 200000;
+
     StockTreeHistoryNode() = default;
     ~StockTreeHistoryNode();
     StockTreeHistoryNode(const StockTreeHistoryNode &) = delete;
@@ -25,8 +32,8 @@ public:
 
     /**
      * Makes the node anew from the contracts file (sections only with
-     * @p showInstruments): in the row of the node that @p model shows, or
-     * appended to @p model, if there is one.
+     * @p showInstruments), at most kMaximumRows below it: in the row of the
+     * node that @p model shows, or appended to @p model, if there is one.
      */
     void show(StockTreeModel *model, bool showInstruments);
     /** Whether the host asked for the node. */
@@ -51,6 +58,8 @@ public:
     void discard();
 
 private:
+    static CSuppleDialogTreeItem *make(StockTreeModel *model, bool showInstruments);
+
     bool m_requested = false;
     CSuppleDialogTreeItem *m_root = nullptr;
 };

@@ -85,9 +85,12 @@ StockTreeView::StockTreeView(QWidget *parent)
     // not make its row current or selected there; the click does, before
     // anyone else hears of it, and selects that row alone, as a click
     // elsewhere on a row does, so that Space afterwards toggles the row just
-    // clicked. Clicks with Shift or Ctrl have selected as those keys say.
+    // clicked. Clicks with Shift or Ctrl have selected as those keys say. A
+    // receiver of the click's change may have put another model on the view
+    // (a search begun or ended) before the view tells of the click.
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        if (selectionModel() && !(QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+        if (selectionModel() && index.model() == model()
+            && !(QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
             selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     });
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex &index) {

@@ -30,6 +30,10 @@
  * naming it, and nothing waits on it. So does a file of more than 256 MiB
  * (268,435,456 bytes).
  *
+ * A file whose sections and "stocklist" codes come to more rows than the
+ * instrument tree shows of it (200,000: CStockTreeWidget::addItemFutContracts)
+ * is read whole, with a qWarning naming how many the tree leaves out.
+ *
  * A relative path is resolved as CConfigurationPaths says.
  */
 class TCHOST_EXPORT Configuration

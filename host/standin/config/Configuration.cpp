@@ -94,11 +94,21 @@ void closeOpenSectionLines(QByteArray &text, Repairs &repairs)
     const int size = text.size();
     // The parser skips a byte-order mark before the first line; so must we.
     const int bomSize = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    // The next line feed and carriage return, each found with memchr and
+    // kept until the scan passes it: one pass over the file whatever its lines.
+    const auto next = [data, size](char c, int from) {
+        const auto *found = static_cast<const char *>(memchr(data + from, c, size_t(size - from)));
+        return found ? int(found - data) : size;
+    };
+    int lineFeed = -1;
+    int carriageReturn = -1;
     int line = 1;
     for (int start = bomSize; start < size; ++line) {
-        int end = start;
-        while (end < size && data[end] != '\n' && data[end] != '\r')
-            ++end;
+        if (lineFeed < start)
+            lineFeed = next('\n', start);
+        if (carriageReturn < start)
+            carriageReturn = next('\r', start);
+        const int end = std::min(lineFeed, carriageReturn);
         int first = start;
         while (first < end && (data[first] == ' ' || data[first] == '\t'))
             ++first;
@@ -126,6 +136,80 @@ void closeOpenSectionLines(QByteArray &text, Repairs &repairs)
     }
     closed.append(data + from, size - from);
     text = std::move(closed);
+}
+
+// The instrument tree shows at most this many rows of a contracts file below
+// its node, sections and contracts together, in the file's order, and leaves
+// out the rest without a word (the module reports nothing): the reader tells
+// the host's developer.
+constexpr qint64 kTreeRows = 200000;
+
+// Whether an item of a "stocklist" value holds a contract code as the tree
+// reads it: anything but whitespace (QChar::isSpace). The stand-in's text is
+// UTF-8.
+bool holdsCode(const char *begin, const char *end)
+{
+    for (const char *c = begin; c != end; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte >= 0x80) {
+            const QString text = QString::fromUtf8(begin, int(end - begin));
+            return std::any_of(text.begin(), text.end(), [](QChar ch) { return !ch.isSpace(); });
+        }
+        if (byte != ' ' && (byte < '\t' || byte > '\r'))
+            return true;
+    }
+    return false;
+}
+
+// The contract codes in a "stocklist" value: its items that hold one.
+qint64 countCodes(const char *value)
+{
+    const char *const end = value + std::strlen(value);
+    qint64 codes = 0;
+    for (const char *item = value;;) {
+        const auto *comma = static_cast<const char *>(memchr(item, ',', size_t(end - item)));
+        if (holdsCode(item, comma ? comma : end))
+            ++codes;
+        if (!comma)
+            return codes;
+        item = comma + 1;
+    }
+}
+
+// Warns if the file lists more sections and contracts than the tree shows,
+// naming what it leaves out.
+void warnOfRowsPastTheTree(const std::string &file, const std::vector<std::string> &sections, CSimpleIniCaseA &ini)
+{
+    qint64 rows = 0;
+    qint64 sectionsLeftOut = 0;
+    qint64 codesLeftOut = 0;
+    qint64 codesListed = 0;
+    const std::string *firstCut = nullptr;
+    for (const std::string &section : sections) {
+        const char *value = ini.GetValue(section.c_str(), "stocklist", "");
+        const qint64 codes = countCodes(value);
+        codesListed += codes;
+        if (rows == kTreeRows) {
+            ++sectionsLeftOut;
+            codesLeftOut += codes;
+            if (!firstCut)
+                firstCut = &section;
+            continue;
+        }
+        ++rows;
+        const qint64 kept = std::min(codes, kTreeRows - rows);
+        rows += kept;
+        codesLeftOut += codes - kept;
+        if (kept < codes && !firstCut)
+            firstCut = &section;
+    }
+    if (!firstCut)
+        return;
+    qWarning("Configuration: %s: %lld sections and %lld contracts, more than the %lld rows an instrument tree shows: "
+             "%lld contracts and %lld sections left out, from section [%s] on",
+             file.c_str(), static_cast<long long>(sections.size()), static_cast<long long>(codesListed),
+             static_cast<long long>(kTreeRows), static_cast<long long>(codesLeftOut),
+             static_cast<long long>(sectionsLeftOut), firstCut->c_str());
 }
 
 } // namespace
@@ -183,6 +267,7 @@ bool Configuration::load(std::string path)
         d->ini.Reset();
         return false;
     }
+    warnOfRowsPastTheTree(file, getSections(), d->ini);
     return true;
 }
 
