@@ -50,12 +50,36 @@ QString kindDescription(NodeKind kind)
     return text ? QCoreApplication::translate("TC::StockTreeView", text) : QString();
 }
 
+/**
+ * A part of the view with no object and no children of its own (a header
+ * cell, a row's cell): its parent is the view.
+ */
+class ViewPartAccessible : public QAccessibleInterface
+{
+public:
+    explicit ViewPartAccessible(StockTreeView *view)
+        : m_view(view)
+    {}
+
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_view.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+
+protected:
+    QPointer<StockTreeView> m_view;
+};
+
 /** A header cell of the view, by column. */
-class HeaderCellAccessible : public QAccessibleInterface
+class HeaderCellAccessible : public ViewPartAccessible
 {
 public:
     HeaderCellAccessible(StockTreeView *view, int column)
-        : m_view(view)
+        : ViewPartAccessible(view)
         , m_column(column)
     {}
 
@@ -65,14 +89,6 @@ public:
     {
         return m_view && m_view->model() && m_column < m_view->model()->columnCount(m_view->rootIndex());
     }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_view.data()); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
 
     QString text(QAccessible::Text t) const override
@@ -104,18 +120,17 @@ public:
     }
 
 private:
-    QPointer<StockTreeView> m_view;
     int m_column;
 };
 
 /** One cell of a shown row: a TreeItem that can be checked. */
-class RowAccessible : public QAccessibleInterface,
+class RowAccessible : public ViewPartAccessible,
                       public QAccessibleTableCellInterface,
                       public QAccessibleActionInterface
 {
 public:
     RowAccessible(StockTreeView *view, const QModelIndex &index)
-        : m_view(view)
+        : ViewPartAccessible(view)
         , m_model(view->model())
         , m_index(index)
         , m_toldCheckState(checkState())
@@ -126,19 +141,11 @@ public:
     QModelIndex index() const { return m_index; }
 
     bool isValid() const override { return m_view && m_view->model() == m_model && m_index.isValid(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
     QVector<QPair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation = QAccessible::AllRelations) const override
     {
         return {};
     }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_view.data()); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::TreeItem; }
 
     QString text(QAccessible::Text t) const override
@@ -292,7 +299,6 @@ private:
         return tree ? tree->kindOf(item) : NodeKind::Other;
     }
 
-    QPointer<StockTreeView> m_view;
     const QAbstractItemModel *m_model;
     QPersistentModelIndex m_index;
     int m_toldCheckState;
