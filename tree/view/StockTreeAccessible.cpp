@@ -124,9 +124,7 @@ private:
 };
 
 /** One cell of a shown row: a TreeItem that can be checked. */
-class RowAccessible : public ViewPartAccessible,
-                      public QAccessibleTableCellInterface,
-                      public QAccessibleActionInterface
+class RowAccessible : public ViewPartAccessible, public QAccessibleTableCellInterface, public QAccessibleActionInterface
 {
 public:
     RowAccessible(StockTreeView *view, const QModelIndex &index)
