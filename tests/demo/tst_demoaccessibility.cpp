@@ -8,6 +8,7 @@
 // and the picked list's keys (Delete) and context menu (remove, move to top
 // or bottom).
 #include "AccessibleTree.h"
+#include "SampleDemoWindow.h"
 #include "TreeFixture.h"
 
 #include <DemoMainWindow.h>
@@ -124,14 +125,7 @@ void DemoAccessibilityTest::initTestCase()
 void DemoAccessibilityTest::init()
 {
     QString error;
-    QVERIFY2(CSingletonT<CMarketDataStore>::instance()->loadFile(QStringLiteral(TC_DEMO_SOURCE_DIR
-                                                                                "/data/instruments.json"),
-                                                                 &error),
-             qPrintable(error));
-    m_window = std::make_unique<DemoMainWindow>(QStringLiteral("sample"));
-    m_window->resize(1360, 1000);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY2(TestSupport::openSampleDemoWindow(m_window, &error), qPrintable(error));
 }
 
 void DemoAccessibilityTest::cleanup()

@@ -6,6 +6,7 @@
 #include "FormulaNameDialogDriver.h"
 #include "TextTyping.h"
 #include "RowContrast.h"
+#include "SampleDemoWindow.h"
 #include "TreeFixture.h"
 
 #include <DemoMainWindow.h>
@@ -108,14 +109,7 @@ void DemoWindowTest::initTestCase()
 void DemoWindowTest::init()
 {
     QString error;
-    QVERIFY2(CSingletonT<CMarketDataStore>::instance()->loadFile(QStringLiteral(TC_DEMO_SOURCE_DIR
-                                                                                "/data/instruments.json"),
-                                                                 &error),
-             qPrintable(error));
-    m_window = std::make_unique<DemoMainWindow>(QStringLiteral("sample"));
-    m_window->resize(1360, 1000);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY2(TestSupport::openSampleDemoWindow(m_window, &error), qPrintable(error));
     m_window->showPage(DemoMainWindow::eIntegratorPage);
     QTRY_VERIFY(m_window->integratorPage()->isVisible());
     settle();
