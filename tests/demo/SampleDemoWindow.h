@@ -23,8 +23,9 @@ namespace TestSupport {
  */
 inline bool openSampleDemoWindow(std::unique_ptr<DemoMainWindow> &window, QString *error)
 {
-    if (!CSingletonT<CMarketDataStore>::instance()->loadFile(
-            QStringLiteral(TC_DEMO_SOURCE_DIR "/data/instruments.json"), error))
+    if (!CSingletonT<CMarketDataStore>::instance()->loadFile(QStringLiteral(TC_DEMO_SOURCE_DIR
+                                                                            "/data/instruments.json"),
+                                                             error))
         return false;
     window = std::make_unique<DemoMainWindow>(QStringLiteral("sample"));
     window->resize(1360, 1000);

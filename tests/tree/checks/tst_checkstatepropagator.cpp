@@ -5,6 +5,7 @@
 // signals are held. Trees are written as outlines, "a(b c)", states as
 // digits after a name ("b2" is b checked).
 #include "CSuppleDialogTreeItem.h"
+#include "Outline.h"
 #include "checks/CheckStateHost.h"
 #include "checks/CheckStatePropagator.h"
 #include "nodes/TreeNodes.h"
@@ -62,38 +63,20 @@ public:
 // Fills @p host's model from an outline: "a(b2 c)" is a with children b (checked) and c.
 void parse(PlainHost &host, const QString &outline)
 {
-    std::vector<CSuppleDialogTreeItem *> parents{nullptr};
-    CSuppleDialogTreeItem *last = nullptr;
-    QString word;
-    const auto flush = [&] {
-        if (word.isEmpty())
-            return;
-        int state = 0;
-        if (word.back().isDigit()) {
-            state = word.back().digitValue();
-            word.chop(1);
-        }
-        last = TreeNodes::create(word, Qt::CheckState(state));
-        if (parents.back())
-            TreeNodes::appendUnder(parents.back(), last);
-        else
-            host.model.appendRow(last);
-        word.clear();
-    };
-    for (const QChar c : outline) {
-        if (c == QLatin1Char('(')) {
-            flush();
-            parents.push_back(last);
-        } else if (c == QLatin1Char(')')) {
-            flush();
-            parents.pop_back();
-        } else if (c == QLatin1Char(' ')) {
-            flush();
-        } else {
-            word += c;
-        }
-    }
-    flush();
+    TestSupport::readOutline<CSuppleDialogTreeItem>(outline, nullptr,
+                                                    [&host](CSuppleDialogTreeItem *parent, QString word) {
+                                                        int state = 0;
+                                                        if (word.back().isDigit()) {
+                                                            state = word.back().digitValue();
+                                                            word.chop(1);
+                                                        }
+                                                        auto *node = TreeNodes::create(word, Qt::CheckState(state));
+                                                        if (parent)
+                                                            TreeNodes::appendUnder(parent, node);
+                                                        else
+                                                            host.model.appendRow(node);
+                                                        return node;
+                                                    });
 }
 
 // The model as an outline with every state.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TCWidgets authors
 // SPDX-License-Identifier: MIT
 // The one walk over a subtree that every part of the tree uses.
+#include "Outline.h"
 #include "nodes/TreeWalk.h"
 
 #include <QtTest/QtTest>
@@ -30,30 +31,11 @@ namespace {
 std::unique_ptr<QStandardItem> parse(const QString &outline)
 {
     auto root = std::make_unique<QStandardItem>(QStringLiteral("root"));
-    std::vector<QStandardItem *> parents{root.get()};
-    QStandardItem *last = nullptr;
-    QString name;
-    const auto flush = [&] {
-        if (name.isEmpty())
-            return;
-        last = new QStandardItem(name);
-        parents.back()->appendRow(last);
-        name.clear();
-    };
-    for (const QChar c : outline) {
-        if (c == QLatin1Char('(')) {
-            flush();
-            parents.push_back(last);
-        } else if (c == QLatin1Char(')')) {
-            flush();
-            parents.pop_back();
-        } else if (c == QLatin1Char(' ')) {
-            flush();
-        } else {
-            name += c;
-        }
-    }
-    flush();
+    TestSupport::readOutline<QStandardItem>(outline, root.get(), [](QStandardItem *parent, const QString &name) {
+        auto *row = new QStandardItem(name);
+        parent->appendRow(row);
+        return row;
+    });
     return root;
 }
 
