@@ -8,7 +8,12 @@
 #include <QtGui/QStandardItemModel>
 
 #include <algorithm>
+#include <thread>
 #include <utility>
+
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 
 namespace TC {
 
@@ -16,6 +21,22 @@ namespace {
 
 // Rows indexed between two looks at the clock.
 constexpr int kRowsPerLook = 512;
+
+// A pass over fewer rows than this per worker is not shared out: starting
+// a thread would cost more than it saves.
+constexpr int kRowsPerWorker = 32768;
+constexpr int kMostWorkers = 8;
+
+// The cores this process may run on (its affinity, where the system says).
+int availableCores()
+{
+#ifdef Q_OS_LINUX
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+#endif
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
 
 } // namespace
 
@@ -333,7 +354,7 @@ class Best
 {
 public:
     explicit Best(const SearchIndex &index)
-        : m_index(index)
+        : m_index(&index)
         , m_inOrder(index.inTreeOrder())
     {}
 
@@ -346,6 +367,19 @@ public:
             m_entry[kind] = entry;
         }
     }
+    /** Takes the best of @p other, which saw entries after those this one saw. */
+    void take(const Best &other)
+    {
+        for (int kind = 0; kind < 2; ++kind) {
+            const int entry = other.m_entry[kind];
+            const int order = other.m_order[kind];
+            if (entry >= 0
+                && (order < m_order[kind] || (order == m_order[kind] && !m_inOrder && earlier(entry, m_entry[kind])))) {
+                m_order[kind] = order;
+                m_entry[kind] = entry;
+            }
+        }
+    }
     int best() const { return m_entry[0] >= 0 ? m_entry[0] : m_entry[1]; }
 
 private:
@@ -353,13 +387,13 @@ private:
     // came in between others.
     bool earlier(int a, int b) const
     {
-        const int rowA = m_index.topLevelRowOf(a);
-        const int rowB = m_index.topLevelRowOf(b);
+        const int rowA = m_index->topLevelRowOf(a);
+        const int rowB = m_index->topLevelRowOf(b);
         return rowA != rowB ? rowA < rowB : a < b;
     }
 
-    const SearchIndex &m_index;
-    const bool m_inOrder;
+    const SearchIndex *m_index;
+    bool m_inOrder;
     int m_order[2] = {SearchIndex::kOrders, SearchIndex::kOrders};
     int m_entry[2] = {-1, -1};
 };
@@ -369,27 +403,82 @@ private:
 SearchIndex::Found SearchIndex::match(const SearchQuery &query, const std::vector<int> *among,
                                       std::vector<Match> &out) const
 {
-    Found found;
-    Best best(*this);
-    const auto test = [&](int id) {
-        if (!query.mayMatch(m_signatures[size_t(id)]))
-            return;
-        const Entry &e = m_entries[size_t(id)];
-        if (!e.item)
-            return;
-        const quint32 key = matchKey(query, id);
-        if (key == kNoMatch)
-            return;
-        out.push_back({id, key});
-        found.instruments += e.group ? 0 : 1;
-        best.take(id, key, e.group);
+    const int count = among ? int(among->size()) : size();
+    int workers = m_matchWorkers > 0 ? m_matchWorkers : availableCores();
+    workers = std::clamp(std::min(workers, count / kRowsPerWorker), 1, kMostWorkers);
+
+    // Each worker tests a run of the rows of its own and keeps what it
+    // found; the runs are joined in order, so the result is the same as one
+    // pass's. The matcher only reads the index and the query. A worker
+    // counts in its own variables and writes its run once, at the end, so
+    // that the workers do not share cache lines while they test.
+    struct Run
+    {
+        std::vector<Match> matches;
+        Best best;
+        int instruments = 0;
     };
-    if (among) {
-        for (int id : *among)
-            test(id);
-    } else {
-        for (int id = 0; id < size(); ++id)
-            test(id);
+    const auto test = [&](int first, int last, Run &run) {
+        std::vector<Match> matches = std::move(run.matches);
+        Best best = run.best;
+        int instruments = 0;
+        for (int i = first; i < last; ++i) {
+            const int id = among ? (*among)[size_t(i)] : i;
+            if (!query.mayMatch(m_signatures[size_t(id)]))
+                continue;
+            const Entry &e = m_entries[size_t(id)];
+            if (!e.item)
+                continue;
+            const quint32 key = matchKey(query, id);
+            if (key == kNoMatch)
+                continue;
+            matches.push_back({id, key});
+            instruments += e.group ? 0 : 1;
+            best.take(id, key, e.group);
+        }
+        run.matches = std::move(matches);
+        run.best = best;
+        run.instruments = instruments;
+    };
+
+    Found found;
+    if (workers == 1) {
+        Run run{std::move(out), Best(*this)};
+        test(0, count, run);
+        out = std::move(run.matches);
+        found.instruments = run.instruments;
+        found.best = run.best.best();
+        return found;
+    }
+    // The runs' buffers are kept from one pass to the next: a thread that
+    // grows a new one takes fresh pages from the system at every key.
+    m_runBuffers.resize(size_t(workers));
+    std::vector<Run> runs;
+    runs.reserve(size_t(workers));
+    for (std::vector<Match> &buffer : m_runBuffers) {
+        buffer.clear();
+        runs.push_back({std::move(buffer), Best(*this)});
+    }
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(workers - 1));
+    const auto bounds = [&](int worker) { return int(qint64(count) * worker / workers); };
+    for (int worker = 1; worker < workers; ++worker)
+        threads.emplace_back(test, bounds(worker), bounds(worker + 1), std::ref(runs[size_t(worker)]));
+    test(0, bounds(1), runs[0]);
+    for (std::thread &thread : threads)
+        thread.join();
+
+    Best best(*this);
+    size_t total = out.size();
+    for (const Run &run : runs)
+        total += run.matches.size();
+    out.reserve(total);
+    for (size_t r = 0; r < runs.size(); ++r) {
+        Run &run = runs[r];
+        out.insert(out.end(), run.matches.begin(), run.matches.end());
+        found.instruments += run.instruments;
+        best.take(run.best);
+        m_runBuffers[r] = std::move(run.matches);
     }
     found.best = best.best();
     return found;

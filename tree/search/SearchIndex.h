@@ -153,6 +153,12 @@ public:
      * of all entries, or of @p among (ascending) only.
      */
     Found match(const SearchQuery &query, const std::vector<int> *among, std::vector<Match> &out) const;
+    /**
+     * How many threads match() may share a pass over many rows among: 0 (the
+     * default) as many as the process has cores, up to 8; 1 keeps every pass
+     * on the calling thread. The result is the same either way.
+     */
+    void setMatchWorkers(int workers) { m_matchWorkers = std::max(0, workers); }
     /** What match() would say of @p matches (ascending). */
     Found summarize(const std::vector<Match> &matches) const;
     /** The parts of entry @p id's text that @p query matched: x the start, y the length. */
@@ -195,6 +201,9 @@ private:
     size_t m_textHint = 0;
     bool m_complete = false;
     bool m_inTreeOrder = true;
+    int m_matchWorkers = 0;
+    // The matches of each worker of match()'s last shared pass, kept for the next.
+    mutable std::vector<std::vector<Match>> m_runBuffers;
 };
 
 } // namespace TC
