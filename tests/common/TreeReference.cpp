@@ -431,6 +431,8 @@ void Tree::addItem(const QVector<std::shared_ptr<CInstrumentDetail>> &records)
         if (m_addedItems.contains(key))
             continue;
         Node *node = create(sToQs(record->instrumentCode) + QLatin1Char(' ') + sToQs(record->instrumentName), kChecked);
+        // The record's market: a search for "00700.HK" finds the row.
+        node->market = sToQs(record->marketCode);
         appendTop(node);
         m_addedItems.insert(key, node);
     }

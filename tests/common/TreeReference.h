@@ -34,7 +34,8 @@ struct Node
     std::vector<Node *> children; // the child list; its entries whose parent is this node are the rows
     bool inModel = false; // changes of nodes outside the model reach no handler
     bool group = false; // made as a market of a build, a category, the contracts node or a section
-    QString market; // the market key a build's market stands for, or a section's name (its contracts' market)
+    QString
+        market; // the market key a build's market stands for, an added instrument's market, or a section's name (its contracts' market)
 };
 
 /** What a history request would receive: markets and their checked contracts. */

@@ -53,8 +53,8 @@ void addMarket(QStandardItemModel &model, int row, const QString &name, const QS
         for (int i = 0; i < 12000; ++i, ++n) {
             // Names of two or three parts; equal names in other markets
             // make ties that the tree's order decides.
-            QString text = codePrefix + QStringLiteral("%1").arg(n % 100000, 5, 10, QLatin1Char('0'))
-                + QLatin1Char(' ') + u(parts[n % partCount]) + u(parts[(n / partCount) % partCount]);
+            QString text = codePrefix + QStringLiteral("%1").arg(n % 100000, 5, 10, QLatin1Char('0')) + QLatin1Char(' ')
+                + u(parts[n % partCount]) + u(parts[(n / partCount) % partCount]);
             if (n % 3 == 0)
                 text += u(parts[(n / 7) % partCount]);
             group->appendRow(new QStandardItem(text));
@@ -75,8 +75,9 @@ void SearchIndexTest::initTestCase()
     const auto marketKey = [](const QStandardItem *item) {
         if (item->parent())
             return QString();
-        return item->text() == u("上海") ? QStringLiteral("SH") : item->text() == u("深圳") ? QStringLiteral("SZ")
-                                                                                       : QStringLiteral("HK");
+        return item->text() == u("上海") ? QStringLiteral("SH")
+            : item->text() == u("深圳")  ? QStringLiteral("SZ")
+                                         : QStringLiteral("HK");
     };
     m_index = std::make_unique<SearchIndex>(SearchIndex::RowFacts{isGroup, marketKey});
     QVERIFY(m_index->build(*m_model, -1));
@@ -114,9 +115,8 @@ void SearchIndexTest::sharedPassFindsWhatOnePassFinds()
         return m_index->match(query, among, out);
     };
     const auto same = [](const std::vector<SearchIndex::Match> &a, const std::vector<SearchIndex::Match> &b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
-            return x.entry == y.entry && x.key == y.key;
-        });
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const auto &x, const auto &y) { return x.entry == y.entry && x.key == y.key; });
     };
 
     const SearchQuery wide(first);

@@ -3,6 +3,7 @@
 // Find as you type in the instrument tree, driven as a user drives it: typing
 // into a line edit connected to the search, keys and clicks in the view,
 // clicks on check boxes of what the search shows.
+#include "InstrumentRecord.h"
 #include "TextTyping.h"
 #include "TreeFixture.h"
 
@@ -728,6 +729,15 @@ void TreeSearchTest::searchSurvivesBuildsAndAddedRows()
     tree.clearAddData();
     QCOMPARE(shown(view(tree)), u("[ ] 香港联交所\n  [ ] 00700 腾讯控股\n[x] TX 同心"));
     QCOMPARE(tree.searchMatchCount(), 2);
+    // An instrument the host adds is found by its code with its market.
+    QVector<std::shared_ptr<CInstrumentDetail>> records{TestRecords::record("HK", "09988", "阿里巴巴")};
+    tree.addItem(records);
+    tree.setSearchText(u("9988.HK"));
+    QCOMPARE(shown(view(tree)), u("[x] 09988 阿里巴巴"));
+    QCOMPARE(tree.searchMatchCount(), 1);
+    tree.setSearchText(u("9988.SZ"));
+    QCOMPARE(shown(view(tree)), QString());
+    tree.clearAddItem();
 
     // Custom markets: their rows are what the user picks.
     tree.setSearchText(u("sz"));
