@@ -179,8 +179,8 @@ void DemoMainWindow::changeEvent(QEvent *event)
 
 void DemoMainWindow::setLanguage(const QLocale &locale)
 {
-    const int index = DemoTranslations::offered().indexOf(locale);
-    if (index >= 0 && m_language->currentIndex() != index)
+    const int index = DemoTranslations::offeredIndex(locale);
+    if (m_language->currentIndex() != index)
         m_language->setCurrentIndex(index); // installs through the combo's signal
     else
         DemoTranslations::install(locale);
@@ -295,8 +295,8 @@ void DemoMainWindow::createToolBar()
             name += QStringLiteral(" (%1)").arg(locale.nativeCountryName());
         m_language->addItem(name);
     }
-    const int system = DemoTranslations::offered().indexOf(QLocale());
-    m_language->setCurrentIndex(qMax(0, system));
+    // The language the application started in.
+    m_language->setCurrentIndex(DemoTranslations::offeredIndex(QLocale()));
     connect(m_language, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
         const QLocale locale = DemoTranslations::offered().value(index);
         DemoTranslations::install(locale);

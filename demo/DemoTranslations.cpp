@@ -36,4 +36,20 @@ QList<QLocale> offered()
             QLocale(QLocale::Chinese, QLocale::Taiwan), QLocale(QLocale::Chinese, QLocale::HongKong)};
 }
 
+int offeredIndex(const QLocale &locale)
+{
+    const QList<QLocale> locales = offered();
+    int sameScript = -1;
+    for (int i = 0; i < locales.size(); ++i) {
+        const QLocale &candidate = locales.at(i);
+        if (candidate.language() != locale.language())
+            continue;
+        if (candidate.country() == locale.country())
+            return i;
+        if (sameScript < 0 && candidate.script() == locale.script())
+            sameScript = i;
+    }
+    return qMax(0, sameScript);
+}
+
 } // namespace DemoTranslations

@@ -18,6 +18,14 @@ bool install(const QLocale &locale);
 /** The languages the demo offers, the source language (Simplified Chinese) first. */
 QList<QLocale> offered();
 
+/**
+ * Which of offered() serves @p locale: the same language and country, else
+ * the same language and script (en_GB: English; zh_SG: Simplified Chinese),
+ * else the source language (0). QLocale's == does not do: the system's
+ * locale never equals a locale made from its language and country.
+ */
+int offeredIndex(const QLocale &locale);
+
 } // namespace DemoTranslations
 
 #endif // TCDEMO_DEMOTRANSLATIONS_H

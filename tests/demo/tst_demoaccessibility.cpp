@@ -25,6 +25,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -106,6 +107,8 @@ private slots:
     void everyInteractiveWidgetHasAName_data();
     void everyInteractiveWidgetHasAName();
     void pickerTextsFollowTheLanguageWithPluralForms();
+    void languageChoiceShowsTheLanguageInUse_data();
+    void languageChoiceShowsTheLanguageInUse();
     void deleteUnchecksThePickedEntry();
     void pickedListMenuRemovesAndMoves_data();
     void pickedListMenuRemovesAndMoves();
@@ -217,6 +220,40 @@ void DemoAccessibilityTest::pickerTextsFollowTheLanguageWithPluralForms()
     QCoreApplication::processEvents();
     QCOMPARE(count->text(), QStringLiteral("已選商品 1 個"));
     QCOMPARE(saved->item(0)->text(), QStringLiteral("自选1 · 3 個商品"));
+}
+
+void DemoAccessibilityTest::languageChoiceShowsTheLanguageInUse_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("shown"); // the offered locale the choice shows
+    QTest::addColumn<QString>("okText"); // the picker's 确定 in the language in use
+    QTest::newRow("en_US") << QStringLiteral("en_US") << QStringLiteral("en_US") << QStringLiteral("OK");
+    QTest::newRow("en_GB: English") << QStringLiteral("en_GB") << QStringLiteral("en_US") << QStringLiteral("OK");
+    QTest::newRow("zh_TW") << QStringLiteral("zh_TW") << QStringLiteral("zh_TW") << QStringLiteral("確定");
+    QTest::newRow("zh_HK") << QStringLiteral("zh_HK") << QStringLiteral("zh_HK") << QStringLiteral("確定");
+    QTest::newRow("zh_SG: Simplified") << QStringLiteral("zh_SG") << QStringLiteral("zh_CN") << QStringLiteral("确定");
+    QTest::newRow("de_DE: the source texts")
+        << QStringLiteral("de_DE") << QStringLiteral("zh_CN") << QStringLiteral("确定");
+}
+
+void DemoAccessibilityTest::languageChoiceShowsTheLanguageInUse()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, shown);
+    QFETCH(QString, okText);
+    // The demo as it starts on a system of that locale.
+    m_window.reset();
+    QLocale::setDefault(QLocale(system));
+    DemoTranslations::install(QLocale());
+    QString error;
+    QVERIFY2(TestSupport::openSampleDemoWindow(m_window, &error), qPrintable(error));
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    auto *choice = m_window->findChild<QComboBox *>(QStringLiteral("languageChoice"));
+    QVERIFY(choice);
+    QCOMPARE(DemoTranslations::offered().value(choice->currentIndex()).name(), shown);
+    auto *ok = m_window->pickerPage()->findChild<QPushButton *>(QStringLiteral("pickerOkButton"));
+    QVERIFY(ok);
+    QCOMPARE(ok->text(), okText);
 }
 
 void DemoAccessibilityTest::deleteUnchecksThePickedEntry()
