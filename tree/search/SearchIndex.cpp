@@ -59,6 +59,7 @@ void SearchIndex::invalidate()
     m_dead = 0;
     m_nextTop = 0;
     m_path = std::vector<Step>();
+    m_runBuffers = std::vector<std::vector<Match>>();
     m_complete = false;
     m_inTreeOrder = true;
 }
@@ -450,18 +451,22 @@ SearchIndex::Found SearchIndex::match(const SearchQuery &query, const std::vecto
         found.best = run.best.best();
         return found;
     }
-    // The runs' buffers are kept from one pass to the next: a thread that
-    // grows a new one takes fresh pages from the system at every key.
+    // Each run's buffer holds a match for every row it tests, reserved here
+    // and kept from one pass to the next: a worker never grows one (a thread
+    // that does takes fresh pages from the system at every key), and the
+    // memory is the calling thread's, counted as the rest of the index is.
+    const auto bounds = [&](int worker) { return int(qint64(count) * worker / workers); };
     m_runBuffers.resize(size_t(workers));
     std::vector<Run> runs;
     runs.reserve(size_t(workers));
-    for (std::vector<Match> &buffer : m_runBuffers) {
+    for (int worker = 0; worker < workers; ++worker) {
+        std::vector<Match> &buffer = m_runBuffers[size_t(worker)];
         buffer.clear();
+        buffer.reserve(size_t(bounds(worker + 1) - bounds(worker)));
         runs.push_back({std::move(buffer), Best(*this)});
     }
     std::vector<std::thread> threads;
     threads.reserve(size_t(workers - 1));
-    const auto bounds = [&](int worker) { return int(qint64(count) * worker / workers); };
     for (int worker = 1; worker < workers; ++worker)
         threads.emplace_back(test, bounds(worker), bounds(worker + 1), std::ref(runs[size_t(worker)]));
     test(0, bounds(1), runs[0]);
@@ -512,7 +517,10 @@ std::size_t SearchIndex::memoryBytes() const
     size_t markets = 0;
     for (const std::u16string &key : m_markets)
         markets += sizeof(key) + key.capacity() * sizeof(char16_t);
-    return m_entries.capacity() * sizeof(Entry) + m_signatures.capacity() * sizeof(quint64)
+    size_t runs = 0;
+    for (const std::vector<Match> &buffer : m_runBuffers)
+        runs += buffer.capacity() * sizeof(Match);
+    return runs + m_entries.capacity() * sizeof(Entry) + m_signatures.capacity() * sizeof(quint64)
         + m_text.capacity() * sizeof(char16_t) + m_topLevel.capacity() * sizeof(int)
         + (m_groups.capacity() + m_parents.capacity()) * sizeof(int) + markets + m_path.capacity() * sizeof(Step);
 }
